@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace fletchwold {
@@ -9,6 +11,10 @@ namespace fletchwold {
 /// styling. The game has one language, so the texts live here in the code.
 class TextData {
   public:
+    /// `text` with every `{i}` replaced by the i-th of `values` in decimal; placeholders without a
+    /// value are left as they stand.
+    static std::string Format(const std::string& text, std::initializer_list<int64_t> values);
+
     /// Mission lines by mission number; `{0}` takes the matching element of
     /// `DataManager::GetMissionRequire` (the win line has no number).
     static inline const std::array<std::string, 3> MISSION = {

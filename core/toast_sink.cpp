@@ -1,0 +1,20 @@
+#include "core/toast_sink.h"
+
+#include <utility>
+
+namespace fletchwold {
+
+void ToastSink::Show(const std::string& message) {
+    // Copied so that a handler which replaces itself while it runs stays alive until it returns.
+    const Handler handler = CurrentHandler();
+    if (handler) handler(message);
+}
+
+void ToastSink::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+
+ToastSink::Handler& ToastSink::CurrentHandler() {
+    static Handler handler;
+    return handler;
+}
+
+}  // namespace fletchwold
