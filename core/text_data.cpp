@@ -13,13 +13,13 @@ std::string TextData::Format(const std::string& text, std::initializer_list<int6
     // One pass over the original text, so a value is never mistaken for a placeholder.
     size_t at = 0;
     while (at < text.size()) {
-        size_t close = at + 1;
-        while (close < text.size() && std::isdigit(static_cast<unsigned char>(text[close]))) ++close;
-        const bool isPlaceholder =
-            text[at] == '{' && close > at + 1 && close - at <= 4 && close < text.size() && text[close] == '}';
-        if (isPlaceholder) {
-            size_t index = 0;
-            std::from_chars(text.data() + at + 1, text.data() + close, index);
+        if (text[at] == '{') {
+            size_t close = at + 1;
+            while (close < text.size() && std::isdigit(static_cast<unsigned char>(text[close]))) ++close;
+            const bool isPlaceholder =
+                close > at + 1 && close - at <= 4 && close < text.size() && text[close] == '}';
+            size_t index = arguments.size();
+            if (isPlaceholder) std::from_chars(text.data() + at + 1, text.data() + close, index);
             if (index < arguments.size()) {
                 result += std::to_string(arguments[index]);
                 at = close + 1;
