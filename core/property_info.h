@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,23 +15,22 @@ struct PropertyInfo {
     /// Stars when the item was obtained; fixed for its life.
     int Rank = 0;
     bool InUse = false;
-    /// The definition; every creator sets it. None only for a record nobody filled in.
-    std::optional<fletchwold::CharacterProperty> CharacterProperty;
+    /// The definition. Always present (every creator sets it), so nobody has to test for it.
+    fletchwold::CharacterProperty CharacterProperty;
 
-    /// Stars x 10 minus the kind: more stars first, then armor, bow, ring. 0 without a definition.
+    /// Stars x 10 minus the kind: more stars first, then armor, bow, ring.
     int Priority() const;
     /// Rank x 10 + 10.
     int MaxLevel() const;
     /// Display band of the current stars: 0 for 0-1, 1 for 2-3, 2 for 4, 3 for 5 or more.
     int RankId() const;
-    /// The definition's values at this item's level (0 without a definition).
+    /// The definition's values at this item's level.
     float GetDamage() const;
     float GetHP() const;
     float GetMana() const;
     /// "- <skill text>\n" for each skill in order; empty without skills.
     std::string GetSkillDes() const;
     /// Writes this item's Level into every skill and returns the stored skills themselves.
-    /// Without a definition, an empty list.
     std::vector<SkillInfo>& GetSkillAndLevel();
 
     bool operator==(const PropertyInfo&) const = default;
