@@ -16,8 +16,8 @@ std::vector<std::string> ClipChecker::check(const ClipRecipe& recipe, const std:
         problems.push_back("format is not 16-bit mono 22050 Hz");
     const double seconds = double(wav->samples.size()) / kSampleRate;
     if (seconds < kMinSeconds || seconds > recipe.maxSeconds)
-        problems.push_back("length " + std::to_string(seconds) + " s is outside " + std::to_string(kMinSeconds) +
-                           " to " + std::to_string(recipe.maxSeconds) + " s");
+        problems.push_back("length " + std::to_string(seconds) + " s is outside " +
+                           std::to_string(kMinSeconds) + " to " + std::to_string(recipe.maxSeconds) + " s");
     if (recipe.looping && seconds < kMinMusicSeconds) problems.push_back("music loop shorter than 30 s");
 
     int peak = 0;

@@ -11,7 +11,7 @@ namespace fw::tools {
 // Checks one clip file on disk against its recipe: format, length, loudness, a seamless loop, and
 // that it is byte for byte what a fresh render gives.
 class ClipChecker {
-public:
+  public:
     static constexpr double kMinSeconds = 0.05;
     static constexpr double kMinMusicSeconds = 30.0;
 

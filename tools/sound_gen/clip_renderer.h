@@ -9,7 +9,7 @@ namespace fw::tools {
 
 // Turns a recipe into the exact bytes of its WAV file.
 class ClipRenderer {
-public:
+  public:
     static constexpr double kPeak = 0.89;  // about -1 dBFS: loud, never clipped
 
     static std::vector<uint8_t> render(const ClipRecipe& recipe);

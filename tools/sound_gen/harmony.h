@@ -4,7 +4,7 @@ namespace fw::tools {
 
 // Scale degrees to MIDI notes in one key, so tunes are written once as degrees and stay in key.
 class Harmony {
-public:
+  public:
     Harmony(int tonic, bool minor) : tonic_(tonic), minor_(minor) {}
 
     int note(int degree) const {
@@ -15,7 +15,7 @@ public:
         return tonic_ + 12 * octave + (minor_ ? kMinor[step] : kMajor[step]);
     }
 
-private:
+  private:
     int tonic_;
     bool minor_;
 };

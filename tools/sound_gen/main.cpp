@@ -1,6 +1,7 @@
 // Synthesizes every sound of the game into <assets>/Audios/... at the paths the game plays.
 //   fw_sound_gen <assets dir>            write the clips
-//   fw_sound_gen --verify <assets dir>   check that the clips on disk are complete, sound-safe and reproducible
+//   fw_sound_gen --verify <assets dir>   check that the clips on disk are complete, sound-safe and
+//   reproducible
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,8 @@ int verifyAll(const std::filesystem::path& root) {
         if (!in) {
             problems.push_back("missing");
         } else {
-            const std::vector<uint8_t> onDisk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::vector<uint8_t> onDisk{std::istreambuf_iterator<char>(in),
+                                              std::istreambuf_iterator<char>()};
             problems = fw::tools::ClipChecker::check(recipe, onDisk, fw::tools::ClipRenderer::render(recipe));
         }
         for (const std::string& p : problems) std::printf("FAIL %s: %s\n", recipe.path.c_str(), p.c_str());

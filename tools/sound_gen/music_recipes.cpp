@@ -82,7 +82,7 @@ void menuTheme(Synth& s) {
     const Motif d = {{0, 3, 2}, {3, 1, 1}};
     const Motif ending = {{0, 3.5, 0}};
     const Motif* melody[kMenuBars] = {nullptr, nullptr, nullptr, nullptr, &a, &b, &c, &d,
-                                      &a, &b, &c, &d, &a, &c, &b, &ending};
+                                      &a,      &b,      &c,      &d,      &a, &c, &b, &ending};
     const int arpeggio[8] = {0, 2, 4, 7, 4, 2, 0, 2};
 
     Tone flute = held(0, 0, 0, Waveform::Sine, 0.22, {0.04, 0.5, 0.7, 0.12});
@@ -95,8 +95,8 @@ void menuTheme(Synth& s) {
         const double beat0 = bar * 4.0;
         const int root = chords[bar];
         for (int tone : {0, 2, 4}) {
-            Tone pad = held(clock.at(beat0), clock.at(4) * 0.95, key.note(root + tone + 7), Waveform::Triangle,
-                            0.07, {0.25, 1.0, 0.7, 0.5});
+            Tone pad = held(clock.at(beat0), clock.at(4) * 0.95, key.note(root + tone + 7),
+                            Waveform::Triangle, 0.07, {0.25, 1.0, 0.7, 0.5});
             pad.detuneCents = 10.0;
             s.play(pad);
         }
@@ -125,8 +125,8 @@ void fightTheme(Synth& s) {
     const Motif c = {{0, 0.5, 4}, {0.5, 0.5, 2}, {1, 0.5, 4}, {1.5, 0.5, 5}, {2, 2, 4}};
     const Motif d = {{0, 0.75, 2}, {0.75, 0.75, 1}, {1.5, 2.5, 0}};
     const Motif* melody[kFightBars] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       &a, &b, &c, &d, &a, &b, &c, &d,
-                                       &a, &c, &a, &b, &c, &a, &b, &d};
+                                       &a,      &b,      &c,      &d,      &a,      &b,      &c,      &d,
+                                       &a,      &c,      &a,      &b,      &c,      &a,      &b,      &d};
     const int bassPattern[8] = {0, 0, 7, 0, 0, 0, 7, 0};
 
     Tone lead = held(0, 0, 0, Waveform::Saw, 0.16, {0.01, 0.3, 0.6, 0.08});

@@ -6,7 +6,7 @@ namespace fw::tools {
 
 // Fixed-seed white noise: the same seed gives the same clip on every build.
 class NoiseSource {
-public:
+  public:
     explicit NoiseSource(uint32_t seed) : state_(seed == 0 ? 0x9e3779b9u : seed) {}
 
     // Uniform in [-1, 1].
@@ -19,7 +19,7 @@ public:
     // Uniform in [lo, hi].
     double range(double lo, double hi) { return lo + (hi - lo) * (next() * 0.5 + 0.5); }
 
-private:
+  private:
     uint32_t state_;
 };
 

@@ -8,7 +8,7 @@ namespace fw::tools {
 // A mono clip being mixed. A looping buffer wraps whatever runs past its end back to its start, so
 // the tails of the last notes ring into the first bar and the loop point has no seam.
 class SignalBuffer {
-public:
+  public:
     SignalBuffer(int sampleRate, int64_t length, bool looping);
 
     int sampleRate() const { return sampleRate_; }
@@ -22,7 +22,7 @@ public:
     void normalize(double peak);
     std::vector<int16_t> toPcm16() const;
 
-private:
+  private:
     int sampleRate_;
     bool looping_;
     std::vector<double> samples_;

@@ -6,12 +6,12 @@ enum class FilterMode { Low, Band, High };
 
 // Trapezoidal state-variable filter: stays stable for any cutoff below Nyquist, so sweeps can be wide.
 class StateVariableFilter {
-public:
+  public:
     explicit StateVariableFilter(double sampleRate) : sampleRate_(sampleRate) {}
 
     double process(double input, double cutoffHz, double q, FilterMode mode);
 
-private:
+  private:
     double sampleRate_;
     double ic1_ = 0.0;
     double ic2_ = 0.0;

@@ -62,7 +62,8 @@ void Synth::play(const Tone& tone) {
             f *= std::pow(2.0, tone.vibratoSemitones / 12.0 * std::sin(kTwoPi * tone.vibratoRate * t));
         const double dt = f / sr;
         phase += dt;
-        double s = oscillator(tone.wave, phase, dt, tone.fmRatio, tone.fmIndex * tone.env.level(t, tone.length));
+        double s =
+            oscillator(tone.wave, phase, dt, tone.fmRatio, tone.fmIndex * tone.env.level(t, tone.length));
         if (tone.detuneCents != 0.0) {
             phase2 += dt * detune;
             s = 0.5 * (s + oscillator(tone.wave, phase2, dt * detune, tone.fmRatio, 0.0));

@@ -11,7 +11,7 @@ namespace fw::tools {
 
 // Renders notes and noises into a clip. All randomness comes from the seed, so renders repeat exactly.
 class Synth {
-public:
+  public:
     Synth(SignalBuffer& out, uint32_t seed) : out_(out), noise_(seed) {}
 
     void play(const Tone& tone);
@@ -21,7 +21,7 @@ public:
     NoiseSource& random() { return noise_; }
     int sampleRate() const { return out_.sampleRate(); }
 
-private:
+  private:
     SignalBuffer& out_;
     NoiseSource noise_;
 };
