@@ -114,7 +114,7 @@ class DataManager {
     /// A grade outside 0 to 5 is brought to the nearest.
     CharacterProperty CreateProperty(PropertyType propertyType, int star);
     /// Raises the item one star (at most 5), draws its picture anew and adds the one skill the new
-    /// grade may call for. Level, rank, bonuses and id stay. An item without a definition is left.
+    /// grade may call for. Level, rank, bonuses and id stay.
     void EvolutionProperty(PropertyInfo& propertyInfo);
 
   private:
