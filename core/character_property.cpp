@@ -7,7 +7,9 @@ namespace fletchwold {
 float CharacterProperty::GetDamage(int level) const {
     return BonusDamage + InscreaseBonusDamage * static_cast<float>(level);
 }
-float CharacterProperty::GetHP(int level) const { return BonusHp + InscreaseBonusHp * static_cast<float>(level); }
+float CharacterProperty::GetHP(int level) const {
+    return BonusHp + InscreaseBonusHp * static_cast<float>(level);
+}
 float CharacterProperty::GetMana(int level) const {
     return BonusMana + InscreaseBonusMana * static_cast<float>(level);
 }

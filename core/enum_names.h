@@ -10,7 +10,7 @@ namespace fletchwold {
 /// writes and reads enumerations.
 template <typename E, std::size_t N>
 class EnumNames {
-public:
+  public:
     constexpr explicit EnumNames(std::array<std::string_view, N> names) : names_(names) {}
 
     /// Empty for a value outside the enumeration.
@@ -28,7 +28,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     std::array<std::string_view, N> names_;
 };
 

@@ -16,7 +16,9 @@ int64_t Moment::LocalNow() { return fw::Clock::Current().LocalNowTicks(); }
 
 int64_t Moment::TaggedNow() { return TagUtc(fw::Clock::Current().UtcNowTicks()); }
 
-int64_t Moment::EncodeTagged(int64_t localTicks) { return TagUtc(fw::Clock::Current().LocalToUtc(localTicks)); }
+int64_t Moment::EncodeTagged(int64_t localTicks) {
+    return TagUtc(fw::Clock::Current().LocalToUtc(localTicks));
+}
 
 int64_t Moment::DecodeTagged(int64_t tagged) {
     const auto utcTicks = static_cast<int64_t>(static_cast<uint64_t>(tagged) & kTickMask);

@@ -69,8 +69,8 @@ float PlayerInfo::GetBonusMana() const {
 
 float PlayerInfo::GetHPPoint() const {
     const float base = DataManager::BaseHP;
-    const float bonus =
-        SumInUse(PropertyInfo, [](const fletchwold::PropertyInfo& item) { return item.CharacterProperty.BonusHp; });
+    const float bonus = SumInUse(
+        PropertyInfo, [](const fletchwold::PropertyInfo& item) { return item.CharacterProperty.BonusHp; });
     return (base + bonus) / (base + 20);
 }
 
@@ -85,9 +85,8 @@ float PlayerInfo::GetDMGPoint() const {
 float PlayerInfo::GetManaPoint() const {
     // The bar's scale takes a tenth of the base mana, cut to an integer.
     const float base = static_cast<float>(DataManager::BaseMana / 10);
-    const float bonus = SumInUse(PropertyInfo, [](const fletchwold::PropertyInfo& item) {
-        return item.CharacterProperty.BonusMana;
-    });
+    const float bonus = SumInUse(
+        PropertyInfo, [](const fletchwold::PropertyInfo& item) { return item.CharacterProperty.BonusMana; });
     return (base + bonus) / (base + 30);
 }
 
@@ -97,9 +96,10 @@ bool PlayerInfo::operator==(const PlayerInfo& other) const {
                           [](const auto& x, const auto& y) { return *x == *y; });
     };
     return FreeGemCount == other.FreeGemCount && FreeGoldCount == other.FreeGoldCount &&
-           Energy == other.Energy && Gem == other.Gem && Gold == other.Gold && TimeEnergy == other.TimeEnergy &&
-           ManaBotle == other.ManaBotle && sameItems(PropertyInfo, other.PropertyInfo) &&
-           TowerLevel == other.TowerLevel && LastId == other.LastId;
+           Energy == other.Energy && Gem == other.Gem && Gold == other.Gold &&
+           TimeEnergy == other.TimeEnergy && ManaBotle == other.ManaBotle &&
+           sameItems(PropertyInfo, other.PropertyInfo) && TowerLevel == other.TowerLevel &&
+           LastId == other.LastId;
 }
 
 }  // namespace fletchwold

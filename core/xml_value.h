@@ -9,11 +9,12 @@ namespace fletchwold {
 /// field, ignores surrounding XML whitespace and refuses anything else: a sign-only, partial, or
 /// out-of-range number, a bool other than true/false/1/0.
 class XmlValue {
-public:
+  public:
     static void AppendBool(std::string& out, bool value);
     static void AppendInt(std::string& out, int64_t value);
-    /// The shortest decimal that reads back to the same float: fixed notation for decimal exponents
-    /// from -4 to 6 ("60", "0.25", "0.0001"), else "1E-05", "1.5E+10"; "INF", "-INF", "NaN".
+    /// The shortest decimal that reads back to the same float (at most 9 significant digits): fixed
+    /// notation for decimal exponents from -4 to 8 ("60", "0.25", "0.0001", "16777216"), exponent
+    /// notation beyond ("1E-05", "1.5E+10"); "INF", "-INF", "NaN"; "-0" for negative zero.
     static void AppendFloat(std::string& out, float value);
 
     static bool ParseBool(std::string_view text, bool& value);

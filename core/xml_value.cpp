@@ -1,0 +1,198 @@
+#include "core/xml_value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace fletchwold {
+namespace {
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// from_chars takes no leading '+'; the saved game's readers always have.
+std::string_view WithoutPlus(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return {};
+        }
+    }
+    return text;
+}
+
+template <typename Int>
+bool ParseInteger(std::string_view text, Int& value) {
+    text = WithoutPlus(XmlValue::Trim(text));
+    if (text.empty()) {
+        return false;
+    }
+    Int parsed{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+// Optional sign, digits with at most one point (at least one digit), optional exponent with digits.
+bool IsDecimal(std::string_view text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        ++i;
+    }
+    size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i, ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i, ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+            ++i;
+        }
+        const size_t exponentStart = i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+        }
+        if (i == exponentStart) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
+
+void AppendExponent(std::string& out, int exponent) {
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) {
+        out += '0';
+    }
+    char buffer[8];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    out.append(buffer, end);
+}
+}  // namespace
+
+std::string_view XmlValue::Trim(std::string_view text) {
+    while (!text.empty() && IsXmlSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsXmlSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+void XmlValue::AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+void XmlValue::AppendInt(std::string& out, int64_t value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
+}
+
+void XmlValue::AppendFloat(std::string& out, float value) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-INF" : "INF";
+        return;
+    }
+    // The shortest round-trip digits come in scientific form, "d.ddde±x"; lay them out again.
+    char buffer[32];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view scientific(buffer, static_cast<size_t>(end - buffer));
+    const size_t e = scientific.find('e');
+    std::string_view mantissa = scientific.substr(0, e);
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), end, exponent);
+    if (mantissa.front() == '-') {
+        out += '-';
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    const int digitCount = static_cast<int>(digits.size());
+    if (exponent < -4 || exponent > 8) {
+        out += digits[0];
+        if (digitCount > 1) {
+            out += '.';
+            out.append(digits, 1, std::string::npos);
+        }
+        AppendExponent(out, exponent);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
+    } else if (exponent + 1 >= digitCount) {
+        out += digits;
+        out.append(static_cast<size_t>(exponent + 1 - digitCount), '0');
+    } else {
+        out.append(digits, 0, static_cast<size_t>(exponent + 1));
+        out += '.';
+        out.append(digits, static_cast<size_t>(exponent + 1), std::string::npos);
+    }
+}
+
+bool XmlValue::ParseBool(std::string_view text, bool& value) {
+    text = Trim(text);
+    if (text == "true" || text == "1") {
+        value = true;
+        return true;
+    }
+    if (text == "false" || text == "0") {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+bool XmlValue::ParseInt(std::string_view text, int32_t& value) { return ParseInteger(text, value); }
+bool XmlValue::ParseLong(std::string_view text, int64_t& value) { return ParseInteger(text, value); }
+
+bool XmlValue::ParseFloat(std::string_view text, float& value) {
+    text = Trim(text);
+    if (text == "INF") {
+        value = INFINITY;
+        return true;
+    }
+    if (text == "-INF") {
+        value = -INFINITY;
+        return true;
+    }
+    if (text == "NaN") {
+        value = NAN;
+        return true;
+    }
+    if (!IsDecimal(text)) {
+        return false;
+    }
+    text = WithoutPlus(text);
+    float parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+}  // namespace fletchwold
