@@ -8,7 +8,7 @@ namespace fw {
 ///
 /// Moments are counted in 100-nanosecond ticks since 0001-01-01 00:00:00 (proleptic Gregorian).
 class Clock {
-public:
+  public:
     static constexpr int64_t kTicksPerSecond = 10'000'000;
     /// Ticks of 1970-01-01 00:00:00.
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
@@ -21,7 +21,9 @@ public:
 
     /// The current local wall-clock time as a tick count.
     int64_t LocalNowTicks() const { return UtcToLocal(UtcNowTicks()); }
-    int64_t UtcToLocal(int64_t utcTicks) const { return utcTicks + UtcOffsetSeconds(utcTicks) * kTicksPerSecond; }
+    int64_t UtcToLocal(int64_t utcTicks) const {
+        return utcTicks + UtcOffsetSeconds(utcTicks) * kTicksPerSecond;
+    }
     /// Converts local ticks back to UTC (using the offset in force at that local time).
     int64_t LocalToUtc(int64_t localTicks) const;
 
@@ -33,7 +35,7 @@ public:
 
 /// The operating system's clock and time zone.
 class SystemClock final : public Clock {
-public:
+  public:
     int64_t UtcNowTicks() const override;
     int64_t UtcOffsetSeconds(int64_t utcTicks) const override;
 };
@@ -41,7 +43,7 @@ public:
 /// A clock that only moves when told to: the driver's `--clock` and `clock` commands, and tests.
 /// It keeps the local time zone offset it is given (UTC by default).
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(int64_t utcTicks = kUnixEpochTicks, int64_t offsetSeconds = 0)
         : utcTicks_(utcTicks), offsetSeconds_(offsetSeconds) {}
     int64_t UtcNowTicks() const override { return utcTicks_; }
@@ -51,7 +53,7 @@ public:
     void AdvanceSeconds(double seconds) { utcTicks_ += static_cast<int64_t>(seconds * kTicksPerSecond); }
     void SetOffsetSeconds(int64_t offset) { offsetSeconds_ = offset; }
 
-private:
+  private:
     int64_t utcTicks_;
     int64_t offsetSeconds_;
 };

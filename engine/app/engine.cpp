@@ -35,6 +35,8 @@ void Engine::Frame(float realDelta) {
 
     for (auto& s : systems_) s->ProcessInput();
 
+    // Start comes before a component's first fixed step as well as before its first Update.
+    world_.RunPendingStarts();
     fixedAccumulator_ += Time::deltaTime();
     // A small tolerance keeps exact 1/60 s frames at exactly one step despite float rounding.
     constexpr double kStep = Time::kFixedDeltaTime;

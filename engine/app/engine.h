@@ -13,16 +13,17 @@ namespace fw {
 ///
 /// Frame order (Frame):
 /// 1. input (systems' ProcessInput: UI event system first, then world pointer handlers);
-/// 2. fixed steps of exactly 1/60 s of game time, as many as have accrued: FixedUpdate, then the systems'
+/// 2. pending Start calls, then fixed steps of exactly 1/60 s of game time, as many as have accrued:
+/// FixedUpdate, then the systems'
 ///    FixedStep (the physics step and its contact messages, delivered after the step);
-/// 3. pending Start calls, then Update of every active behaviour;
+/// 3. Start of components enabled since, then Update of every active behaviour;
 /// 4. timed routines resume, then the systems' AfterUpdate (tweens advance);
 /// 5. LateUpdate;
 /// 6. the systems' Render;
 /// 7. end of frame: routines waiting for it, the systems' EndOfFrame, deferred destroys, then a
 ///    requested scene load.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -62,7 +63,7 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
 
-private:
+  private:
     World world_;
     SceneLoader scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -5,7 +5,7 @@ namespace fw {
 /// A module of the engine that takes part in the frame (input, physics, tweens, rendering, audio).
 /// The Engine calls every system's hooks in the order the systems were added. Main thread only.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     /// Phase 1: deliver input events (the UI event system first, then world pointer handlers).
     virtual void ProcessInput() {}

@@ -7,7 +7,7 @@ namespace fw {
 /// The one seeded generator every random draw of the game goes through, so a run can be replayed
 /// from its seed (`--seed`). Main thread only.
 class Random {
-public:
+  public:
     /// Reseeds the shared generator.
     static void Seed(uint64_t seed);
     /// Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
@@ -17,7 +17,7 @@ public:
     /// Uniform real in [0, 1].
     static float Value();
 
-private:
+  private:
     static std::mt19937_64& Engine();
 };
 

@@ -9,7 +9,9 @@ std::map<std::string, SceneLoader::Builder>& SceneLoader::Builders() {
     return builders;
 }
 
-void SceneLoader::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void SceneLoader::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 
 bool SceneLoader::Exists(const std::string& name) { return Builders().count(name) > 0; }
 

@@ -18,7 +18,7 @@ struct AsyncOperation {
 /// Scene builders by name ("Load", "Main", "Play") and the queued scene switch. A load replaces every
 /// loaded scene except the persistent one; it happens at the end of the frame in which it was asked.
 class SceneLoader {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     /// Registers (or replaces) the builder of a scene.
@@ -35,7 +35,7 @@ public:
     /// Name of the last loaded scene, empty before the first load.
     const std::string& current() const { return current_; }
 
-private:
+  private:
     static std::map<std::string, Builder>& Builders();
     std::string pendingName_;
     std::shared_ptr<AsyncOperation> pendingOperation_;

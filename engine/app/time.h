@@ -6,7 +6,7 @@ namespace fw {
 /// The frame clock of the current engine: game time (scaled, stops at time scale 0), unscaled time and
 /// the frame counter. Values change only between frames (the Engine advances them at the frame start).
 class Time {
-public:
+  public:
     /// Duration of every fixed step, in seconds of game time.
     static constexpr float kFixedDeltaTime = 1.0f / 60.0f;
     /// The longest frame counted, so a stall never makes the game jump.
@@ -29,7 +29,7 @@ public:
     /// Back to time 0, scale 1 (a new engine, a test).
     static void Reset();
 
-private:
+  private:
     struct State {
         float deltaTime = 0.0f;
         float unscaledDeltaTime = 0.0f;

@@ -10,7 +10,7 @@ struct Collision2D;
 /// A component with per-frame and event messages, and timed routines (see engine/time/routine.h).
 /// Routines of a behaviour stop when its game object is deactivated or destroyed.
 class Behaviour : public Component {
-public:
+  public:
     bool IsBehaviour() const override { return true; }
 
     /// Starts a timed routine owned by this behaviour: it runs at once until its first wait, then resumes

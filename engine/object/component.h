@@ -17,9 +17,10 @@ class Transform;
 ///   that created it has been built);
 /// - OnEnable / OnDisable: whenever it becomes active-and-enabled or stops being so;
 /// - Start: once, just before its first frame (behaviours only get per-frame messages, see Behaviour);
-/// - OnDestroy: once, at the end of the frame in which it (or its game object) was destroyed, if it was awake.
+/// - OnDestroy: once, at the end of the frame in which it (or its game object) was destroyed, if it was
+/// awake.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -46,7 +47,7 @@ public:
     /// Whether this component receives per-frame messages (behaviours do).
     virtual bool IsBehaviour() const { return false; }
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -55,7 +56,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

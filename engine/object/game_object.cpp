@@ -68,7 +68,8 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     assert(it != siblings.end());
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);

@@ -17,7 +17,7 @@ class Scene;
 /// A node of a scene: a name, tag and layer, an active flag, a Transform, components and children.
 /// Owned by its parent (or by its scene when it is a root); create with Create, remove with Destroy.
 class GameObject final : public Object {
-public:
+  public:
     /// Creates an active game object under `parent`, or at the root of the active scene when parent is null.
     /// The returned pointer is owned by the tree; keep a Ref to hold on to it.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
@@ -116,7 +116,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Transform;
     friend class World;
     friend class Scene;

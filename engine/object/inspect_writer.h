@@ -5,7 +5,7 @@ namespace fw {
 
 /// Receives the fields a component publishes for inspection (the driver's `inspect`, debugging overlays).
 class InspectWriter {
-public:
+  public:
     virtual ~InspectWriter() = default;
     virtual void Field(const std::string& name, bool value) = 0;
     virtual void Field(const std::string& name, long long value) = 0;

@@ -16,7 +16,7 @@ struct LifeToken {
 /// Base of everything a Ref can point at: game objects and their components.
 /// Copying is disabled; ownership lies with the object tree (see GameObject).
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -28,12 +28,12 @@ public:
     /// The token a Ref holds; empty once the object is destroyed.
     const std::shared_ptr<detail::LifeToken>& LifeToken() const { return life_; }
 
-protected:
+  protected:
     /// Empties every Ref to this object. Called by the runtime when destruction is requested.
     void MarkDestroyed() { life_->object = nullptr; }
     friend class World;
 
-private:
+  private:
     std::shared_ptr<detail::LifeToken> life_;
 };
 

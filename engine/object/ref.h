@@ -12,7 +12,7 @@ namespace fw {
 /// once the object is destroyed, so nothing ever dangles. Cheap to copy; main thread only.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : token_(object ? object->LifeToken() : nullptr), ptr_(object) {}
@@ -37,7 +37,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     std::shared_ptr<detail::LifeToken> token_;
     T* ptr_ = nullptr;
 };

@@ -10,7 +10,7 @@ class GameObject;
 /// A set of root game objects loaded together ("Load", "Main", "Play"), or the persistent scene whose
 /// objects survive every scene load. Owned by the World.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name, bool persistent) : name_(std::move(name)), persistent_(persistent) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -20,7 +20,7 @@ public:
     bool persistent() const { return persistent_; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class World;

@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
-#include <string>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 namespace fw {
 
@@ -13,7 +12,7 @@ class Transform;
 /// Templates ("prefabs"): registered builders that make a fresh object tree, named by resource path
 /// ("Prefabs/Arrow"). Instantiating runs the builder inside a build scope, so Awake sees the whole tree.
 class Templates {
-public:
+  public:
     /// Builds the tree under `parent` (null: the root of the active scene) and returns its root.
     using Builder = std::function<GameObject*(Transform* parent)>;
 

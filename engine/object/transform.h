@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
 
 #include "engine/object/component.h"
 
@@ -13,7 +12,7 @@ namespace fw {
 /// exactly one, created with it. Angles are in degrees; 2D drawing reads the rotation about z.
 /// Euler angles follow the usual engine convention: applied z first, then x, then y, reported in [0, 360).
 class Transform : public Component {
-public:
+  public:
     Transform();
 
     Transform* parent() const;
@@ -71,7 +70,7 @@ public:
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);
 
-protected:
+  protected:
     /// The local matrix; UI transforms place themselves by anchors and override it.
     virtual glm::mat4 LocalMatrix() const;
     /// Marks the world matrix of this transform and its descendants stale.
@@ -83,7 +82,7 @@ protected:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
 
-private:
+  private:
     friend class GameObject;
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;

@@ -50,7 +50,8 @@ void World::UnloadScene(Scene* scene) {
         persistent_->roots_.clear();
         return;
     }
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
     if (it != scenes_.end()) scenes_.erase(it);
 }
 

@@ -21,7 +21,7 @@ class Behaviour;
 /// The tree changes at one point per frame: destroyed objects are released by FlushDestroyed at the end
 /// of the frame, so Update loops never see freed objects.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -95,7 +95,7 @@ public:
     /// Number of live game objects, for tests and soak checks.
     size_t objectCount() const { return objectCount_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -121,7 +121,7 @@ private:
     size_t nullSlots_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingBuild_;
-    std::vector<GameObject*> destroyedObjects_;   // marked dead, released at FlushDestroyed
+    std::vector<GameObject*> destroyedObjects_;  // marked dead, released at FlushDestroyed
     std::vector<Component*> destroyedComponents_;
     int buildDepth_ = 0;
     int iterating_ = 0;
@@ -130,7 +130,7 @@ private:
 
 /// RAII form of World::BeginBuild / EndBuild.
 class BuildScope {
-public:
+  public:
     BuildScope() { World::Current().BeginBuild(); }
     ~BuildScope() { World::Current().EndBuild(); }
     BuildScope(const BuildScope&) = delete;

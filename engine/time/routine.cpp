@@ -56,7 +56,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
     Suspend(h, detail::RoutineWait::RealSeconds, Time::unscaledTime() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, detail::RoutineWait::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    Suspend(h, detail::RoutineWait::NextFrame);
+}
 
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept {
     Suspend(h, detail::RoutineWait::EndOfFrame);

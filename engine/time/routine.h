@@ -35,13 +35,15 @@ struct RoutineState {
 /// `co_await` one of the waits below, or another Routine (which then runs to its end first).
 /// A Routine that is never started or awaited does nothing.
 class Routine {
-public:
+  public:
     struct FinalAwaiter;
     struct promise_type {
         detail::RoutineState* state = nullptr;
         co::coroutine_handle<> continuation;
 
-        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
+        }
         co::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept;
         void return_void() noexcept {}
@@ -66,7 +68,7 @@ public:
     co::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     friend class RoutineScheduler;
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
@@ -112,11 +114,11 @@ struct WaitUntil {
 
 /// A started routine; reads as not running once it finished or was stopped.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     bool running() const;
 
-private:
+  private:
     friend class RoutineScheduler;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
     std::weak_ptr<detail::RoutineState> state_;

@@ -14,7 +14,8 @@ using detail::RoutineWait;
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
-    if (!routine.handle_ || !owner || !owner->IsAlive() || !owner->gameObject()->activeInHierarchy()) return {};
+    if (!routine.handle_ || !owner || !owner->IsAlive() || !owner->gameObject()->activeInHierarchy())
+        return {};
     auto state = std::make_shared<RoutineState>();
     state->owner = owner;
     state->ownerLife = owner->LifeToken();
@@ -50,8 +51,8 @@ void RoutineScheduler::StopAll() {
 }
 
 size_t RoutineScheduler::count() const {
-    return static_cast<size_t>(std::count_if(states_.begin(), states_.end(),
-                                             [](const auto& s) { return !s->done && !s->stopped; }));
+    return static_cast<size_t>(
+        std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->done && !s->stopped; }));
 }
 
 bool RoutineScheduler::IsDue(const RoutineState& s) const {
@@ -116,9 +117,8 @@ void RoutineScheduler::RunEndOfFrame() {
 void RoutineScheduler::Sweep() {
     // A routine's frame is destroyed only when none of it is running (a routine may stop itself).
     std::vector<std::shared_ptr<RoutineState>> finished;
-    auto keep = std::stable_partition(states_.begin(), states_.end(), [](const auto& s) {
-        return s->running || (!s->done && !s->stopped);
-    });
+    auto keep = std::stable_partition(states_.begin(), states_.end(),
+                                      [](const auto& s) { return s->running || (!s->done && !s->stopped); });
     finished.assign(std::make_move_iterator(keep), std::make_move_iterator(states_.end()));
     states_.erase(keep, states_.end());
     for (auto& s : finished) {

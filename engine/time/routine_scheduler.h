@@ -10,7 +10,7 @@ namespace fw {
 /// those waiting for the end of the frame in phase 7. A routine stops when its owner is destroyed or its
 /// game object deactivated; a stopped routine never runs again. Main thread only.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -31,7 +31,7 @@ public:
     /// Routines started and not yet finished or stopped.
     size_t count() const;
 
-private:
+  private:
     void Resume(detail::RoutineState& state);
     bool IsDue(const detail::RoutineState& state) const;
     void Sweep();
