@@ -124,9 +124,11 @@ class Writer {
             return;
         }
         OpenLine(name);
+        ++depth_;
         for (const auto& entry : entries) {
             Value(EntryName<Entry>(), static_cast<const Entry&>(entry));
         }
+        --depth_;
         CloseLine(name);
     }
 
