@@ -120,7 +120,7 @@ void DataManager::EvolutionProperty(PropertyInfo& propertyInfo) {
                            [type](const SkillInfo& skill) { return skill.SkillType == type; });
     };
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(), isOwned), candidates.end());
-    // Only an item whose skills no rule gave it can run out of candidates; it keeps what it has.
+    // Only a kind with no allowed list leaves no candidate; such an item keeps what it has.
     if (candidates.empty()) return;
     const int chosen = fw::Random::Range(0, static_cast<int>(candidates.size()));
     item.AddSkill(CreateSkill(candidates[static_cast<size_t>(chosen)]));

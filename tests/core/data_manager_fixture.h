@@ -1,0 +1,46 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/data_manager.h"
+#include "core/preference.h"
+#include "core/toast_sink.h"
+#include "engine/app/clock.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/storage/memory_key_value_store.h"
+
+namespace fletchwold {
+
+/// A new game in an in-memory store, a clock the test moves, and the toasts the rules show.
+class DataManagerFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fw::KeyValueStore::SetCurrent(&store_);
+        fw::Clock::SetCurrent(&clock_);
+        Preference::ResetForTests();
+        ToastSink::SetHandler([this](const std::string& message) { toasts_.push_back(message); });
+        DataManager& rules = DataManager::Instance();
+        rules.ArcherWarning = false;
+        rules.ProductInfo.clear();
+        rules.MatchData = MatchData();
+    }
+
+    void TearDown() override {
+        ToastSink::SetHandler(nullptr);
+        Preference::ResetForTests();
+        fw::Clock::SetCurrent(nullptr);
+        fw::KeyValueStore::SetCurrent(nullptr);
+    }
+
+    static DataManager& Rules() { return DataManager::Instance(); }
+    static DataGame& Game() { return Preference::Instance().DataGame; }
+    static PlayerInfo& Player() { return Game().PlayerInfo; }
+
+    fw::MemoryKeyValueStore store_;
+    fw::ManualClock clock_;
+    std::vector<std::string> toasts_;
+};
+
+}  // namespace fletchwold
