@@ -64,6 +64,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::filesyst
         return fail(code, "open");
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A damaged file must move aside as it is: no checkpoint may fold its journal into it on closing.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Another copy of the game may hold the file for a moment; wait rather than fail at once.
     sqlite3_busy_timeout(db_, 2000);
     // WAL with a full sync at every commit: a write reported done survives a crash or power loss.
@@ -102,6 +104,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::filesyst
             return fail(code, "prepare its statements");
         }
     }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ok;
 }
 
