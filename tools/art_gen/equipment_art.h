@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tools/art_gen/art_context.h"
+#include "tools/art_gen/bow_style.h"
+#include "tools/art_gen/svg_document.h"
+
+namespace fw::tools {
+
+// Bows and arrows held by the archers (Sprites/Bow/<i>, Sprites/Arrow/<i>) and the item icons of the
+// three kinds (Sprites/Icons/Armor|Bow|Ring/<picture index>).
+class EquipmentArt {
+  public:
+    // Bow geometry shared by every bow so the string points in the rig fit all of them.
+    static constexpr double kBowWidth = 48, kBowHeight = 128, kGripX = 29, kGripY = 64, kTipX = 14,
+                            kTipInset = 6;
+    static constexpr double kArrowLength = 84, kArrowHeight = 18;
+
+    static void paint(ArtContext& ctx);
+
+  private:
+    static void drawBow(ArtContext& ctx, SvgDocument& svg, const BowStyle& style);
+    static void drawArrow(ArtContext& ctx, SvgDocument& svg, const BowStyle& style);
+    static void paintIcons(ArtContext& ctx);
+};
+
+}  // namespace fw::tools
