@@ -1,0 +1,43 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace fw {
+
+/// The drawing both backends share, over one SDL_Renderer it owns: textures, blended triangles, clipping,
+/// clearing and reading the pixels back into a PNG. Main thread only.
+class SdlCanvas {
+  public:
+    /// Takes ownership of `renderer` (not null).
+    explicit SdlCanvas(SDL_Renderer* renderer);
+    ~SdlCanvas();
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    /// A blended, linearly filtered texture made from the surface (any format; not consumed).
+    std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface);
+    void Clear(const Color& color);
+    /// Textures made by another renderer are drawn as flat colour rather than touched.
+    void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount);
+    void SetClip(const std::optional<glm::ivec4>& rect);
+    /// Writes what has been drawn so far to a PNG; false (and one log line) on failure.
+    bool SavePng(const std::string& path);
+
+  private:
+    SDL_Renderer* renderer_;
+    std::shared_ptr<void> alive_;  // expires with the renderer, so its textures stop using it
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace fw
