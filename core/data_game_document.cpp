@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <pugixml.hpp>
 #include <string_view>
 
@@ -35,6 +34,14 @@ struct Field {
 
 template <typename Record>
 struct Fields;
+
+// Element names are short; an inline comparison beats a library call per element.
+inline bool SameName(const char* a, const char* b) {
+    while (*a == *b && *a != '\0') {
+        ++a, ++b;
+    }
+    return *a == *b;
+}
 
 // The element name of an array entry.
 template <typename Entry>
@@ -175,7 +182,7 @@ class Reader {
 
     template <typename Record>
     bool Root(pugi::xml_node root, const char* name, Record& record) {
-        if (std::strcmp(root.name(), name) != 0) {
+        if (!SameName(root.name(), name)) {
             return Fail(root, std::string("the root element is not ") + name);
         }
         return Members(root, record);
@@ -209,10 +216,11 @@ class Reader {
         ++depth_;
         bool ok = true;
         for (pugi::xml_node child = node.first_child(); child && ok; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element) {
+            const char* name = child.name();
+            if (*name == '\0') {
                 continue;
             }
-            if (std::strcmp(child.name(), EntryName<Entry>()) != 0) {
+            if (!SameName(name, EntryName<Entry>())) {
                 ok = Skip(child);
                 continue;
             }
@@ -235,14 +243,15 @@ class Reader {
         size_t next = 0;
         bool ok = true;
         for (pugi::xml_node child = node.first_child(); child && ok; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element) {
+            // Only elements have names; stray text between fields means nothing.
+            const char* name = child.name();
+            if (*name == '\0') {
                 continue;
             }
-            const char* name = child.name();
             const Field<Record>* match = nullptr;
             for (size_t tried = 0; tried < fields.size() && !match; ++tried) {
                 const size_t index = (next + tried) % fields.size();
-                if (std::strcmp(fields[index].name, name) == 0) {
+                if (SameName(fields[index].name, name)) {
                     match = &fields[index];
                     next = index + 1;
                 }
@@ -263,9 +272,11 @@ class Reader {
             text = {};
             return true;
         }
-        if (!child.next_sibling() && child.type() != pugi::node_element) {
+        // The common case: one text child.
+        if (!child.next_sibling()) {
             text = child.value();
-            return true;
+            return !text.empty() || child.type() != pugi::node_element ||
+                   Fail(node, "an element inside a value");
         }
         scratch_.clear();
         for (; child; child = child.next_sibling()) {
@@ -564,6 +575,10 @@ std::string DataGameDocument::Write(const DataGame& game) {
     return text;
 }
 
+// Entities and CDATA as XML has them; line ends need no normalising (values are trimmed of CR and
+// LF) and attributes are never read.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes;
+
 bool DataGameDocument::Read(std::string text, DataGame& game, std::string* error) {
     const auto fail = [error](const std::string& what) {
         if (error) {
@@ -576,7 +591,7 @@ bool DataGameDocument::Read(std::string text, DataGame& game, std::string* error
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+        document.load_buffer_inplace(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
     if (!parsed) {
         return fail(std::string("not XML at byte ") + std::to_string(parsed.offset) + ": " +
                     parsed.description());

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace fletchwold {
 namespace {
@@ -21,18 +23,33 @@ std::string_view WithoutPlus(std::string_view text) {
     return text;
 }
 
+// Hand-rolled rather than from_chars: saves read tens of thousands of small numbers.
 template <typename Int>
 bool ParseInteger(std::string_view text, Int& value) {
-    text = WithoutPlus(XmlValue::Trim(text));
-    if (text.empty()) {
+    text = XmlValue::Trim(text);
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative || (!text.empty() && text[0] == '+')) {
+        ++i;
+    }
+    if (i == text.size()) {
         return false;
     }
-    Int parsed{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        return false;
+    using Unsigned = std::make_unsigned_t<Int>;
+    const Unsigned limit =
+        negative ? Unsigned(std::numeric_limits<Int>::max()) + 1 : std::numeric_limits<Int>::max();
+    Unsigned magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (!IsDigit(text[i])) {
+            return false;
+        }
+        const auto digit = static_cast<Unsigned>(text[i] - '0');
+        if (magnitude > (limit - digit) / 10) {
+            return false;
+        }
+        magnitude = magnitude * 10 + digit;
     }
-    value = parsed;
+    value = negative ? static_cast<Int>(Unsigned(0) - magnitude) : static_cast<Int>(magnitude);
     return true;
 }
 
@@ -69,6 +86,42 @@ bool IsDecimal(std::string_view text) {
         }
     }
     return i == text.size();
+}
+
+// Most stored floats are short decimals ("0.25", "60", "0.0025"). When the digits fit a float's
+// mantissa exactly and the power of ten is exact too, one IEEE division or multiplication rounds
+// correctly, so the general (slower) conversion is not needed. Takes text that IsDecimal accepted.
+bool FastDecimal(std::string_view text, float& value) {
+    constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative || text[0] == '+') {
+        ++i;
+    }
+    uint32_t mantissa = 0;
+    int scale = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c)) {
+            return false;  // an exponent: leave it to the general path
+        }
+        mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
+        if (mantissa > (1u << 24)) {
+            return false;
+        }
+        scale += point;
+    }
+    if (scale > 10) {
+        return false;
+    }
+    const float magnitude = static_cast<float>(mantissa) / kPowers[scale];
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 
 void AppendExponent(std::string& out, int exponent) {
@@ -184,6 +237,9 @@ bool XmlValue::ParseFloat(std::string_view text, float& value) {
     }
     if (!IsDecimal(text)) {
         return false;
+    }
+    if (FastDecimal(text, value)) {
+        return true;
     }
     text = WithoutPlus(text);
     float parsed = 0;

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -67,6 +69,20 @@ TEST(XmlValueTest, EveryFloatReadsBackBitForBit) {
         ASSERT_TRUE(XmlValue::ParseFloat(text, back)) << text;
         ASSERT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(value)) << text;
         ASSERT_LE(text.size(), 15u) << text;
+    }
+}
+
+TEST(XmlValueTest, ShortDecimalsReadAsTheNearestFloat) {
+    // Short decimals take a quicker path than long ones; both must round as strtof does.
+    for (const char* format : {"%d", "%d.%d", "0.%04d", "-%d.%03d", "%d.%07d", "0.%010d"}) {
+        for (int i = 0; i < 30000; ++i) {
+            char text[40];
+            std::snprintf(text, sizeof text, format, i * 7919 % 16777300, i);
+            float value = 0;
+            ASSERT_TRUE(XmlValue::ParseFloat(text, value)) << text;
+            ASSERT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(std::strtof(text, nullptr)))
+                << text;
+        }
     }
 }
 
