@@ -1,0 +1,67 @@
+#include "app/json/json_value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace fletchwold {
+namespace {
+
+std::string Quoted(const std::string& text) {
+    std::string out;
+    JsonValue::AppendQuoted(out, text);
+    return out;
+}
+
+TEST(JsonValueTest, EscapesWhatJsonRequires) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"plain", "\"plain\""},
+        {"a\"b", R"("a\"b")"},
+        {"back\\slash", R"("back\\slash")"},
+        {"line\nbreak\r\t", R"("line\nbreak\r\t")"},
+        {std::string("nul\0x", 5), R"("nul\u0000x")"},
+        {"\x01\x1f\x7f", R"("\u0001\u001f\u007f")"},
+        {"<color=#FF0000>MAP</color>", "\"<color=#FF0000>MAP</color>\""},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xaf", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xaf\""},
+        // Malformed UTF-8 never reaches the output: stray, overlong, surrogate and truncated bytes.
+        {"\xff", R"("\ufffd")"},
+        {"\xc0\xaf", R"("\ufffd\ufffd")"},
+        {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
+        {"ab\xe2\x82", R"("ab\ufffd\ufffd")"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Quoted(c.in), c.out);
+}
+
+TEST(JsonValueTest, WritesNumbersWithoutLocaleOrFloatNoise) {
+    EXPECT_EQ(JsonValue(2.0).Dump(), "2.0");
+    EXPECT_EQ(JsonValue(static_cast<double>(0.1f)).Dump(), "0.1");
+    EXPECT_EQ(JsonValue(-0.5).Dump(), "-0.5");
+    EXPECT_EQ(JsonValue(120.0 * (1.0f / 60.0f)).Dump(), "2.0");
+    EXPECT_EQ(JsonValue(1.0 / 3.0).Dump(), "0.333333");
+    EXPECT_EQ(JsonValue(std::nan("")).Dump(), "null");
+    EXPECT_EQ(JsonValue(INFINITY).Dump(), "null");
+    EXPECT_EQ(JsonValue::Number(1.0).Dump(), "1");
+    EXPECT_EQ(JsonValue::Number(0.25).Dump(), "0.25");
+    EXPECT_EQ(JsonValue(-7).Dump(), "-7");
+}
+
+TEST(JsonValueTest, BuildsNestedAnswersInInsertionOrder) {
+    JsonValue answer = JsonValue::Object();
+    answer.Set("ok", true);
+    answer.Set("name", "Canvas");
+    JsonValue& children = answer.Set("children", JsonValue::Array());
+    children.Push("A");
+    children.Push(nullptr);
+    answer.Set("empty", JsonValue::Object());
+    answer.Set("name", "Renamed");
+    EXPECT_EQ(answer.Dump(), R"({"ok":true,"name":"Renamed","children":["A",null],"empty":{}})");
+    EXPECT_EQ(answer.Find("missing"), nullptr);
+    EXPECT_EQ(JsonValue::Array().Dump(), "[]");
+}
+
+}  // namespace
+}  // namespace fletchwold
