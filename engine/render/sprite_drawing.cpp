@@ -15,21 +15,16 @@ class QuadMapper {
   public:
     QuadMapper(const Sprite* sprite, const glm::vec4& rect, const glm::mat3& toScreen,
                const SpriteDrawing::Options& options)
-        : rect_(rect), color_(options.color) {
+        : sprite_(sprite), rect_(rect), color_(options.color) {
         const glm::vec2 mirror(options.flipX ? -1.0f : 1.0f, options.flipY ? -1.0f : 1.0f);
         toScreen_ =
             toScreen * glm::mat3(glm::vec3(mirror.x, 0, 0), glm::vec3(0, mirror.y, 0), glm::vec3(0, 0, 1));
-        if (sprite != nullptr && sprite->texture != nullptr) {
-            const glm::vec2 textureSize(sprite->texture->width(), sprite->texture->height());
-            uvOrigin_ = glm::vec2(sprite->region.x, sprite->region.y) / textureSize;
-            uvSize_ = glm::vec2(sprite->region.z, sprite->region.w) / textureSize;
-        }
     }
 
     /// A vertex at local point `local` showing the sprite's point (s, t).
     Vertex At(const glm::vec2& local, const glm::vec2& st) const {
         const glm::vec3 screen = toScreen_ * glm::vec3(local, 1.0f);
-        return {glm::vec2(screen), color_, uvOrigin_ + glm::vec2(st.x, 1.0f - st.y) * uvSize_};
+        return {glm::vec2(screen), color_, SpriteDrawing::TextureCoordinate(sprite_, st)};
     }
     /// A vertex at the sprite's point (s, t) stretched over the whole rectangle.
     Vertex AtUnit(const glm::vec2& st) const {
@@ -37,11 +32,10 @@ class QuadMapper {
     }
 
   private:
+    const Sprite* sprite_;
     glm::vec4 rect_;
     Color color_;
     glm::mat3 toScreen_{1.0f};
-    glm::vec2 uvOrigin_{0.0f};
-    glm::vec2 uvSize_{1.0f};
 };
 
 void AppendStretched(TriangleMesh& mesh, const QuadMapper& map, const glm::vec2& to) {
@@ -148,6 +142,13 @@ void SpriteDrawing::Append(TriangleMesh& mesh, const Sprite* sprite, const glm::
             AppendFilled(mesh, map, options);
             break;
     }
+}
+
+glm::vec2 SpriteDrawing::TextureCoordinate(const Sprite* sprite, const glm::vec2& st) {
+    const glm::vec2 flipped(st.x, 1.0f - st.y);  // texture rows run top to bottom
+    if (sprite == nullptr || sprite->texture == nullptr) return flipped;
+    const glm::vec2 textureSize(sprite->texture->width(), sprite->texture->height());
+    return (glm::vec2(sprite->region.x, sprite->region.y) + flipped * sprite->pixelSize()) / textureSize;
 }
 
 void SpriteDrawing::Draw(Renderer& renderer, const Sprite* sprite, const glm::vec4& rect,

@@ -53,6 +53,10 @@ class SpriteDrawing {
     static void Append(TriangleMesh& mesh, const Sprite* sprite, const glm::vec4& rect,
                        const glm::mat3& toScreen, const Options& options);
 
+    /// The texture coordinate of the sprite's point (s, t), each 0..1 from the bottom-left corner of its
+    /// region; (s, 1 - t) without a texture.
+    static glm::vec2 TextureCoordinate(const Sprite* sprite, const glm::vec2& st);
+
     /// Builds and draws at once (one DrawTriangles call). Draws nothing when the renderer is not drawing.
     static void Draw(Renderer& renderer, const Sprite* sprite, const glm::vec4& rect,
                      const glm::mat3& toScreen, const Options& options);
