@@ -6,6 +6,7 @@
 #include "tools/art_gen/archer_art.h"
 #include "tools/art_gen/art_context.h"
 #include "tools/art_gen/art_writer.h"
+#include "tools/art_gen/battlefield_art.h"
 #include "tools/art_gen/equipment_art.h"
 #include "tools/art_gen/palette.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     fw::tools::ArtContext ctx{*palette, writer};
     fw::tools::ArcherArt::paint(ctx);
     fw::tools::EquipmentArt::paint(ctx);
+    fw::tools::BattlefieldArt::paint(ctx);
     if (!writer.writeCatalogue("catalogue.txt") || !writer.ok()) {
         std::fprintf(stderr, "fw_art_gen: could not write every sprite\n");
         return 1;
