@@ -4,9 +4,12 @@
 #include <array>
 #include <cmath>
 #include <pugixml.hpp>
+#include <sstream>
 #include <string_view>
+#include <type_traits>
 
 #include "core/data_manager.h"
+#include "core/xml_pull_reader.h"
 #include "core/xml_value.h"
 #include "engine/app/log.h"
 
@@ -29,18 +32,21 @@ template <typename Record>
 struct Field {
     const char* name;
     void (*write)(Writer& writer, const char* name, const Record& record);
-    bool (*read)(Reader& reader, pugi::xml_node node, Record& record);
+    bool (*read)(Reader& reader, const char* name, Record& record);
 };
 
 template <typename Record>
 struct Fields;
 
-// Element names are short; an inline comparison beats a library call per element.
-inline bool SameName(const char* a, const char* b) {
-    while (*a == *b && *a != '\0') {
-        ++a, ++b;
+// Element names are short; comparing in place beats a library call per element.
+bool SameName(std::string_view a, const char* b) {
+    for (char c : a) {
+        if (*b == '\0' || c != *b) {
+            return false;
+        }
+        ++b;
     }
-    return *a == *b;
+    return *b == '\0';
 }
 
 // The element name of an array entry.
@@ -174,178 +180,141 @@ class Writer {
 };
 
 // ---------------------------------------------------------------------------------------------------
-// Reading: from a parsed tree, by element name; absent elements keep the record's values.
+// Reading: in one pass over the text, by element name; absent elements keep the record's values.
 
 class Reader {
   public:
-    const std::string& Error() const { return error_; }
+    explicit Reader(std::string_view text) : xml_(text, DataGameDocument::kMaxDepth) {}
+
+    const std::string& Error() const { return error_.empty() ? xml_.Error() : error_; }
 
     template <typename Record>
-    bool Root(pugi::xml_node root, const char* name, Record& record) {
-        if (!SameName(root.name(), name)) {
-            return Fail(root, std::string("the root element is not ") + name);
+    bool Root(const char* name, Record& record) {
+        if (xml_.ReadRoot() == XmlPullReader::Token::Error) {
+            return false;
         }
-        return Members(root, record);
+        if (!SameName(xml_.Name(), name)) {
+            xml_.Fail(std::string("the root element is not ") + name);
+            return false;
+        }
+        return Members(record) && xml_.ReadEnd();
     }
 
-    bool Value(pugi::xml_node node, bool& value) { return Parse(node, value, XmlValue::ParseBool, "a bool"); }
-    bool Value(pugi::xml_node node, int32_t& value) {
-        return Parse(node, value, XmlValue::ParseInt, "an int");
-    }
-    bool Value(pugi::xml_node node, int64_t& value) {
-        return Parse(node, value, XmlValue::ParseLong, "a long");
-    }
-    bool Value(pugi::xml_node node, float& value) {
-        return Parse(node, value, XmlValue::ParseFloat, "a float");
-    }
-    bool Value(pugi::xml_node node, PropertyType& value) { return Enum(node, value, ParsePropertyType); }
-    bool Value(pugi::xml_node node, SkillType& value) { return Enum(node, value, ParseSkillType); }
-    bool Value(pugi::xml_node node, std::shared_ptr<PropertyInfo>& item) {
+    // Each Value reads the element whose start tag was just read, through its end tag.
+    bool Value(const char* name, bool& value) { return Parse(name, value, XmlValue::ParseBool, "a bool"); }
+    bool Value(const char* name, int32_t& value) { return Parse(name, value, XmlValue::ParseInt, "an int"); }
+    bool Value(const char* name, int64_t& value) { return Parse(name, value, XmlValue::ParseLong, "a long"); }
+    bool Value(const char* name, float& value) { return Parse(name, value, XmlValue::ParseFloat, "a float"); }
+    bool Value(const char* name, PropertyType& value) { return Enum(name, value, ParsePropertyType); }
+    bool Value(const char* name, SkillType& value) { return Enum(name, value, ParseSkillType); }
+    bool Value(const char* name, std::shared_ptr<PropertyInfo>& item) {
         item = std::make_shared<PropertyInfo>();
-        return Value(node, *item);
+        sawDefinition_ = false;
+        return Value(name, *item);
+    }
+    bool Value(const char*, CharacterProperty& definition) {
+        sawDefinition_ = true;
+        return Members(definition);
     }
 
     template <typename Record>
-    bool Value(pugi::xml_node node, Record& record) {
-        return Members(node, record);
+    bool Value(const char*, Record& record) {
+        return Members(record);
     }
 
     template <typename Entry>
-    bool Value(pugi::xml_node node, std::vector<Entry>& entries) {
+    bool Value(const char*, std::vector<Entry>& entries) {
         entries.clear();
-        ++depth_;
-        bool ok = true;
-        for (pugi::xml_node child = node.first_child(); child && ok; child = child.next_sibling()) {
-            const char* name = child.name();
-            if (*name == '\0') {
-                continue;
+        if (xml_.SelfClosing()) {
+            return true;
+        }
+        while (true) {
+            const XmlPullReader::Token token = xml_.NextTag();
+            if (token != XmlPullReader::Token::StartTag) {
+                return token == XmlPullReader::Token::EndTag;
             }
-            if (!SameName(name, EntryName<Entry>())) {
-                ok = Skip(child);
+            if (!SameName(xml_.Name(), EntryName<Entry>())) {
+                if (!xml_.SkipElement()) {
+                    return false;
+                }
                 continue;
             }
             Entry entry{};
-            ok = Value(child, entry);
-            if (ok && Keep(child, entry)) {
+            if (!Value(EntryName<Entry>(), entry)) {
+                return false;
+            }
+            if (Keep(entry)) {
                 entries.push_back(std::move(entry));
             }
         }
-        --depth_;
-        return ok;
     }
 
   private:
     template <typename Record>
-    bool Members(pugi::xml_node node, Record& record) {
+    bool Members(Record& record) {
         constexpr auto& fields = Fields<Record>::kAll;
-        ++depth_;
-        // Documents hold the fields in table order, so the search starts after the last match.
-        size_t next = 0;
-        bool ok = true;
-        for (pugi::xml_node child = node.first_child(); child && ok; child = child.next_sibling()) {
-            // Only elements have names; stray text between fields means nothing.
-            const char* name = child.name();
-            if (*name == '\0') {
-                continue;
-            }
-            const Field<Record>* match = nullptr;
-            for (size_t tried = 0; tried < fields.size() && !match; ++tried) {
-                const size_t index = (next + tried) % fields.size();
-                if (SameName(fields[index].name, name)) {
-                    match = &fields[index];
-                    next = index + 1;
+        if (!xml_.SelfClosing()) {
+            // Documents hold the fields in table order, so the search starts after the last match.
+            size_t next = 0;
+            while (true) {
+                const XmlPullReader::Token token = xml_.NextTag();
+                if (token == XmlPullReader::Token::Error) {
+                    return false;
+                }
+                if (token == XmlPullReader::Token::EndTag) {
+                    break;
+                }
+                const Field<Record>* match = nullptr;
+                for (size_t tried = 0; tried < fields.size() && !match; ++tried) {
+                    const size_t index = (next + tried) % fields.size();
+                    if (SameName(xml_.Name(), fields[index].name)) {
+                        match = &fields[index];
+                        next = index + 1;
+                    }
+                }
+                if (!(match ? match->read(*this, match->name, record) : xml_.SkipElement())) {
+                    return false;
                 }
             }
-            ok = match ? match->read(*this, child, record) : Skip(child);
         }
-        --depth_;
-        if (ok) {
-            Repair(node, record);
-        }
-        return ok;
-    }
-
-    // The element's text. A value element holds text only.
-    bool Text(pugi::xml_node node, std::string_view& text) {
-        pugi::xml_node child = node.first_child();
-        if (!child) {
-            text = {};
-            return true;
-        }
-        // The common case: one text child.
-        if (!child.next_sibling()) {
-            text = child.value();
-            return !text.empty() || child.type() != pugi::node_element ||
-                   Fail(node, "an element inside a value");
-        }
-        scratch_.clear();
-        for (; child; child = child.next_sibling()) {
-            if (child.type() == pugi::node_element) {
-                return Fail(node, "an element inside a value");
-            }
-            scratch_ += child.value();
-        }
-        text = scratch_;
+        Repair(record);
         return true;
     }
 
     template <typename T, typename ParseFn>
-    bool Parse(pugi::xml_node node, T& value, ParseFn parse, const char* what) {
+    bool Parse(const char* name, T& value, ParseFn parse, const char* what) {
         std::string_view text;
-        if (!Text(node, text)) {
+        if (!xml_.ReadText(text)) {
             return false;
         }
         if (!parse(text, value)) {
-            return Fail(node, std::string("not ") + what + ": \"" + std::string(text.substr(0, 40)) + "\"");
+            return Fail(name, std::string("not ") + what + ": \"" + std::string(text.substr(0, 40)) + "\"");
         }
         return true;
     }
 
     // An unknown member name leaves the record's own default: no rule can use a kind it does not know.
     template <typename E, typename ParseFn>
-    bool Enum(pugi::xml_node node, E& value, ParseFn parse) {
+    bool Enum(const char* name, E& value, ParseFn parse) {
         std::string_view text;
-        if (!Text(node, text)) {
+        if (!xml_.ReadText(text)) {
             return false;
         }
         if (const auto parsed = parse(XmlValue::Trim(text))) {
             value = *parsed;
         } else {
-            Repaired(node, "unknown name \"" + std::string(text.substr(0, 40)) + "\", kept the default");
+            Repaired(std::string(name) + ": unknown name \"" + std::string(text.substr(0, 40)) +
+                     "\", kept the default");
         }
         return true;
     }
 
-    // An unknown element is passed over with its content, provided it is not nested absurdly deep.
-    bool Skip(pugi::xml_node node) {
-        int depth = depth_ + 1;
-        pugi::xml_node current = node;
-        while (true) {
-            if (depth > DataGameDocument::kMaxDepth) {
-                return Fail(node, "nesting deeper than " + std::to_string(DataGameDocument::kMaxDepth));
-            }
-            if (pugi::xml_node child = current.first_child()) {
-                current = child;
-                ++depth;
-                continue;
-            }
-            while (current != node && !current.next_sibling()) {
-                current = current.parent();
-                --depth;
-            }
-            if (current == node) {
-                return true;
-            }
-            current = current.next_sibling();
-        }
-    }
-
     // An inventory entry without a definition is no item at all.
     template <typename Entry>
-    bool Keep(pugi::xml_node node, const Entry&) {
+    bool Keep(const Entry&) {
         if constexpr (std::is_same_v<Entry, std::shared_ptr<PropertyInfo>>) {
-            if (!node.child("CharacterProperty")) {
-                Repaired(node, "an item without a definition, dropped");
+            if (!sawDefinition_) {
+                Repaired("an item without a definition, dropped");
                 return false;
             }
         }
@@ -355,84 +324,72 @@ class Reader {
     // Values that no rule produces are brought back into the range the rules index and divide by,
     // so a damaged or hand-edited save cannot crash the game. Each repair is logged.
     template <typename Record>
-    void Repair(pugi::xml_node, Record&) {}
+    void Repair(Record&) {}
 
-    void Repair(pugi::xml_node node, CharacterProperty& item) {
-        Clamp(node, "Star", item.Star, 0, kMaxStar);
-        Clamp(node, "IdAvatar", item.IdAvatar, 0, kMaxAvatar);
+    void Repair(CharacterProperty& item) {
+        Clamp("Star", item.Star, 0, kMaxStar);
+        Clamp("IdAvatar", item.IdAvatar, 0, kMaxAvatar);
         for (float* value : {&item.BonusDamage, &item.BonusHp, &item.BonusMana, &item.InscreaseBonusDamage,
                              &item.InscreaseBonusHp, &item.InscreaseBonusMana}) {
-            Finite(node, *value);
+            Finite(*value);
         }
     }
-    void Repair(pugi::xml_node node, SkillInfo& skill) {
-        Finite(node, skill.Value);
-        Finite(node, skill.InCreaseValue);
+    void Repair(SkillInfo& skill) {
+        Finite(skill.Value);
+        Finite(skill.InCreaseValue);
     }
-    void Repair(pugi::xml_node node, PropertyInfo& item) {
-        Clamp(node, "Rank", item.Rank, 0, kMaxStar);
-        Clamp(node, "Level", item.Level, 0, item.MaxLevel() - 1);
+    void Repair(PropertyInfo& item) {
+        Clamp("Rank", item.Rank, 0, kMaxStar);
+        Clamp("Level", item.Level, 0, item.MaxLevel() - 1);
     }
-    void Repair(pugi::xml_node node, PlayerInfo& player) {
-        Clamp(node, "TowerLevel", player.TowerLevel, 0, kMaxTowerLevel);
-    }
-    void Repair(pugi::xml_node node, GameConfig& config) {
+    void Repair(PlayerInfo& player) { Clamp("TowerLevel", player.TowerLevel, 0, kMaxTowerLevel); }
+    void Repair(GameConfig& config) {
         if (std::isnan(config.TimeCanWatchAds)) {
             config.TimeCanWatchAds = GameConfig{}.TimeCanWatchAds;
-            Repaired(node, "TimeCanWatchAds NaN, set to the default");
+            Repaired("TimeCanWatchAds NaN, set to the default");
         }
     }
-    void Repair(pugi::xml_node node, StageInfo& stage) {
+    void Repair(StageInfo& stage) {
         if (stage.MissionsStatus.size() != StageInfo{}.MissionsStatus.size()) {
             stage.MissionsStatus.resize(StageInfo{}.MissionsStatus.size(), false);
-            Repaired(node, "MissionsStatus made three entries long");
+            Repaired("MissionsStatus made three entries long");
         }
     }
-    void Repair(pugi::xml_node node, DataGame& game) {
+    void Repair(DataGame& game) {
         for (size_t i = 0; i < game.ListStages.size(); ++i) {
             if (game.ListStages[i].Id != static_cast<int>(i)) {
                 game.ListStages[i].Id = static_cast<int>(i);
-                Repaired(node, "ListStages entry " + std::to_string(i) + " given its index as Id");
+                Repaired("ListStages entry " + std::to_string(i) + " given its index as Id");
             }
         }
     }
 
-    void Clamp(pugi::xml_node node, const char* name, int& value, int low, int high) {
+    void Clamp(const char* name, int& value, int low, int high) {
         const int clamped = std::clamp(value, low, high);
         if (clamped != value) {
-            Repaired(node, std::string(name) + " " + std::to_string(value) + " clamped to " +
-                               std::to_string(clamped));
+            Repaired(std::string(name) + " " + std::to_string(value) + " clamped to " +
+                     std::to_string(clamped));
             value = clamped;
         }
     }
     // Item values are sums and products of the stored numbers; a non-finite one reads as 0.
-    void Finite(pugi::xml_node node, float& value) {
+    void Finite(float& value) {
         if (!std::isfinite(value)) {
             value = 0;
-            Repaired(node, "a value that is not finite, set to 0");
+            Repaired("a value that is not finite, set to 0");
         }
     }
 
-    void Repaired(pugi::xml_node node, const std::string& what) {
-        fw::Log::Warn("saved game, " + Path(node) + ": " + what);
-    }
+    void Repaired(const std::string& what) { fw::Log::Warn("saved game, " + xml_.Path() + ": " + what); }
 
-    bool Fail(pugi::xml_node node, const std::string& what) {
-        error_ = Path(node) + ": " + what;
+    bool Fail(const char* name, const std::string& what) {
+        error_ = xml_.Path() + "/" + name + ": " + what;
         return false;
     }
 
-    static std::string Path(pugi::xml_node node) {
-        std::string path;
-        for (; node && node.type() == pugi::node_element; node = node.parent()) {
-            path = path.empty() ? std::string(node.name()) : std::string(node.name()) + "/" + path;
-        }
-        return path;
-    }
-
+    XmlPullReader xml_;
     std::string error_;
-    std::string scratch_;
-    int depth_ = 0;
+    bool sawDefinition_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -442,9 +399,7 @@ template <typename Record, auto Member>
 constexpr Field<Record> Plain(const char* name) {
     return {name,
             [](Writer& writer, const char* n, const Record& record) { writer.Value(n, record.*Member); },
-            [](Reader& reader, pugi::xml_node node, Record& record) {
-                return reader.Value(node, record.*Member);
-            }};
+            [](Reader& reader, const char* n, Record& record) { return reader.Value(n, record.*Member); }};
 }
 
 template <>
@@ -553,14 +508,34 @@ struct Fields<DataGame> {
         Field<R>{
             "DailyRewardLastTime",
             [](Writer& writer, const char* n, const R& game) { writer.Value(n, game.DailyRewardLastTime()); },
-            [](Reader& reader, pugi::xml_node node, R& game) {
+            [](Reader& reader, const char* n, R& game) {
                 int64_t value = game.DailyRewardLastTime();
-                const bool ok = reader.Value(node, value);
+                const bool ok = reader.Value(n, value);
                 game.DailyRewardLastTime(value);
                 return ok;
             }},
     };
 };
+
+// Our own texts are UTF-8. A text with the byte-order mark of another encoding, or with the zero
+// bytes a 16- or 32-bit encoding leaves among ASCII, came from elsewhere.
+bool IsUtf8(std::string_view text) {
+    const std::string_view start = text.substr(0, 4);
+    return start.find('\0') == std::string_view::npos && start.substr(0, 2) != "\xFE\xFF" &&
+           start.substr(0, 2) != "\xFF\xFE";
+}
+
+// Such a text is rare enough to go through pugixml's conversions once.
+bool ToUtf8(std::string& text) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_full, pugi::encoding_auto)) {
+        return false;
+    }
+    std::ostringstream utf8;
+    document.save(utf8, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    text = utf8.str();
+    return true;
+}
 
 }  // namespace
 
@@ -575,10 +550,6 @@ std::string DataGameDocument::Write(const DataGame& game) {
     return text;
 }
 
-// Entities and CDATA as XML has them; line ends need no normalising (values are trimmed of CR and
-// LF) and attributes are never read.
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes;
-
 bool DataGameDocument::Read(std::string text, DataGame& game, std::string* error) {
     const auto fail = [error](const std::string& what) {
         if (error) {
@@ -589,16 +560,12 @@ bool DataGameDocument::Read(std::string text, DataGame& game, std::string* error
     if (text.size() > kMaxTextBytes) {
         return fail("the document is " + std::to_string(text.size()) + " bytes, more than any save");
     }
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
-    if (!parsed) {
-        return fail(std::string("not XML at byte ") + std::to_string(parsed.offset) + ": " +
-                    parsed.description());
+    if (!IsUtf8(text) && !ToUtf8(text)) {
+        return fail("not XML: the text is in no encoding XML knows");
     }
-    Reader reader;
-    if (!reader.Root(document.document_element(), "DataGame", game)) {
-        return fail(reader.Error());
+    Reader reader(text);
+    if (!reader.Root("DataGame", game)) {
+        return fail("not a readable saved game: " + reader.Error());
     }
     return true;
 }

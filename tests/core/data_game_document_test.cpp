@@ -227,12 +227,13 @@ TEST_F(DataGameDocumentTest, ADocumentFromAnotherSerializerLoads) {
 
     const DataGame odd = ReadOk(
         "<?xml version='1.0' encoding='utf-8'?>\r\n<!-- exported -->\r\n<DataGame version='2'>\r\n"
-        "<PlayerInfo><Gold><![CDATA[ 15 ]]></Gold><Gem>1<!-- split -->2</Gem>"
+        "<PlayerInfo><Gold><![CDATA[ 15 ]]></Gold><Gem>1<!-- split -->2</Gem><Energy>&#51;&#x30;</Energy>"
         "<PropertyInfo><PropertyInfo><CharacterProperty><PropertyType>BOW</PropertyType>"
         "<SkillInfo><SkillInfo><SkillType>STUN</SkillType><Value>5e-2</Value></SkillInfo></SkillInfo>"
         "</CharacterProperty><Level>2</Level></PropertyInfo></PropertyInfo></PlayerInfo>\r\n</DataGame>\r\n");
     EXPECT_EQ(odd.PlayerInfo.Gold, 15);
     EXPECT_EQ(odd.PlayerInfo.Gem, 12);
+    EXPECT_EQ(odd.PlayerInfo.Energy, 30);
     ASSERT_EQ(odd.PlayerInfo.PropertyInfo.size(), 1u);
     const PropertyInfo& item = *odd.PlayerInfo.PropertyInfo[0];
     EXPECT_EQ(item.Level, 2);
@@ -257,9 +258,17 @@ TEST_F(DataGameDocumentTest, UnreadableDocumentsAreRefusedWithTheirFault) {
         std::string text;
         const char* fault;
     } cases[] = {
-        {"", "not XML"},
-        {"plain text", "not XML"},
-        {"<DataGame><Gold>", "not XML"},
+        {"", "no root element"},
+        {"plain text", "text before the root element"},
+        {"<DataGame><Gold>", "ends inside an element"},
+        {"<DataGame><IsTutorial>true</IsTutorial>", "ends inside an element"},
+        {"<DataGame><PlayerInfo></DataGame>", "closes no open element"},
+        {"<DataGame></DataGame><DataGame/>", "content after the root element"},
+        {"<DataGame><!-- never closed </DataGame>", "unclosed markup"},
+        {"<!DOCTYPE DataGame [<!ENTITY a 'aaaa'>]><DataGame>&a;</DataGame>", "document type declarations"},
+        {Doc("<PlayerInfo><Gold>&one;</Gold></PlayerInfo>"), "unknown entity"},
+        {"<DataGame x=1/>", "without quotes"},
+        {"<DataGame x='1/>", "unclosed attribute"},
         {"<Saved><Gold>1</Gold></Saved>", "root element is not DataGame"},
         {Doc("<PlayerInfo><Gold>abc</Gold></PlayerInfo>"), "DataGame/PlayerInfo/Gold: not an int"},
         {Doc("<PlayerInfo><Gold>2147483648</Gold></PlayerInfo>"), "not an int"},

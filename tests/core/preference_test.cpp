@@ -107,7 +107,7 @@ TEST_F(PreferenceTest, AnUnreadableEntryIsKeptAsItWasAndANewGameGoesOn) {
     EXPECT_EQ(Stored("Fletchwold.unreadable"), broken);
     EXPECT_EQ(Stored("Fletchwold"), DataGameDocument::Write(DataGame())) << "the new game is stored at once";
     ASSERT_FALSE(errors_.empty());
-    EXPECT_NE(errors_.front().find("not XML"), std::string::npos) << errors_.front();
+    EXPECT_NE(errors_.front().find("Gold: not an int"), std::string::npos) << errors_.front();
 
     preference.DataGame.PlayerInfo.Gem = 9;
     preference.SaveData();
