@@ -43,6 +43,10 @@ std::string limbPath(BowShape shape) {
     return {};
 }
 
+const char* const kGems[kPictures] = {
+    "gem_ruby",    "gem_sapphire", "gem_emerald", "gem_amethyst", "gem_topaz",   "gem_aqua",  "gem_pink",
+    "gem_diamond", "gem_onyx",     "gem_jade",    "gem_garnet",   "gem_citrine", "gem_cosmic"};
+
 const char* ringMetal(int tier) {
     static const char* metals[] = {"metal_bronze", "metal_bronze", "metal_rose", "metal_iron",
                                    "metal_silver", "metal_gold",   "metal_gold"};
@@ -131,6 +135,28 @@ void EquipmentArt::drawArrow(ArtContext& c, SvgDocument& svg, const BowStyle& s)
     svg.line(67, cy - 0.5, 78, cy - 0.5, Paint::line(c.light(c(s.arrowhead), 0.6), 1.2));
 }
 
+void EquipmentArt::drawRing(ArtContext& c, SvgDocument& svg, int i) {
+    const int tier = outfitStyles()[i + 1].tier;
+    const std::string metal = c(ringMetal(tier));
+    if (tier >= 6) {
+        const std::string aura =
+            svg.radialGradient(0.5, 0.5, 0.5, {{0, c(kGems[i]), 0.6}, {1, c(kGems[i]), 0}});
+        svg.circle(64, 62, 60, Paint::solid(aura));
+    }
+    svg.ellipse(64, 80, 34, 28, Paint::line(c.ink(), 17));
+    svg.ellipse(64, 80, 34, 28, Paint::line(metal, 11));
+    svg.path(PathBuilder().moveTo(34, 74).quadTo(40, 56, 60, 53).str(), Paint::line(c.light(metal, 0.6), 3));
+    svg.path(PathBuilder().moveTo(44, 104).quadTo(64, 112, 84, 104).str(),
+             Paint::line(c.dark(metal, 0.35), 3));
+    svg.path(PathBuilder().moveTo(46, 56).lineTo(82, 56).lineTo(74, 44).lineTo(54, 44).close().str(),
+             Paint::outlined(metal, c.ink(), kO));
+    if (tier >= 4)
+        for (double x : {42.0, 86.0})
+            Shapes::glossyBall(svg, x, 58, 5, c(kGems[(i + 5) % kPictures]), c("white"), c.ink(), 2);
+    paintGem(c, svg, i, 64, 38, 15 + tier, c(kGems[i]));
+    if (tier >= 5) svg.polygon(Shapes::star(84, 22, 9, 3, 4), Paint::solid(c("fx_spark")));
+}
+
 void EquipmentArt::paint(ArtContext& ctx) {
     const auto& styles = bowStyles();
     for (size_t i = 0; i < styles.size(); ++i) {
@@ -155,9 +181,6 @@ void EquipmentArt::paint(ArtContext& ctx) {
 void EquipmentArt::paintIcons(ArtContext& ctx) {
     const auto& outfits = outfitStyles();
     const auto& bows = bowStyles();
-    const char* gems[kPictures] = {"gem_ruby",   "gem_sapphire", "gem_emerald", "gem_amethyst", "gem_topaz",
-                                   "gem_aqua",   "gem_pink",     "gem_diamond", "gem_onyx",     "gem_jade",
-                                   "gem_garnet", "gem_citrine",  "gem_cosmic"};
     for (int i = 0; i < kPictures; ++i) {
         const std::string n = std::to_string(i);
         SvgDocument armor(kIcon, kIcon);
@@ -172,28 +195,8 @@ void EquipmentArt::paintIcons(ArtContext& ctx) {
         bow.endGroup();
         ctx.writer.save("Sprites/Icons/Bow/" + n, bow, 64, 64, ArtWriter::kInterfacePixelsPerUnit);
 
-        const int tier = outfits[i + 1].tier;
-        const std::string metal = ctx(ringMetal(tier));
         SvgDocument ring(kIcon, kIcon);
-        if (tier >= 6) {
-            const std::string aura =
-                ring.radialGradient(0.5, 0.5, 0.5, {{0, ctx(gems[i]), 0.6}, {1, ctx(gems[i]), 0}});
-            ring.circle(64, 62, 60, Paint::solid(aura));
-        }
-        ring.ellipse(64, 80, 34, 28, Paint::line(ctx.ink(), 17));
-        ring.ellipse(64, 80, 34, 28, Paint::line(metal, 11));
-        ring.path(PathBuilder().moveTo(34, 74).quadTo(40, 56, 60, 53).str(),
-                  Paint::line(ctx.light(metal, 0.6), 3));
-        ring.path(PathBuilder().moveTo(44, 104).quadTo(64, 112, 84, 104).str(),
-                  Paint::line(ctx.dark(metal, 0.35), 3));
-        ring.path(PathBuilder().moveTo(46, 56).lineTo(82, 56).lineTo(74, 44).lineTo(54, 44).close().str(),
-                  Paint::outlined(metal, ctx.ink(), kO));
-        if (tier >= 4)
-            for (double x : {42.0, 86.0})
-                Shapes::glossyBall(ring, x, 58, 5, ctx(gems[(i + 5) % kPictures]), ctx("white"), ctx.ink(),
-                                   2);
-        paintGem(ctx, ring, i, 64, 38, 15 + tier, ctx(gems[i]));
-        if (tier >= 5) ring.polygon(Shapes::star(84, 22, 9, 3, 4), Paint::solid(ctx("fx_spark")));
+        drawRing(ctx, ring, i);
         ctx.writer.save("Sprites/Icons/Ring/" + n, ring, 64, 64, ArtWriter::kInterfacePixelsPerUnit);
     }
 }

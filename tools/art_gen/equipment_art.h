@@ -17,8 +17,12 @@ class EquipmentArt {
 
     static void paint(ArtContext& ctx);
 
-  private:
+    // Pictures shared with other sprites (the spin prizes): a bow in its own 48x128 frame, and the ring
+    // of a picture index in a 128x128 frame.
     static void drawBow(ArtContext& ctx, SvgDocument& svg, const BowStyle& style);
+    static void drawRing(ArtContext& ctx, SvgDocument& svg, int picture);
+
+  private:
     static void drawArrow(ArtContext& ctx, SvgDocument& svg, const BowStyle& style);
     static void paintIcons(ArtContext& ctx);
 };

@@ -8,6 +8,7 @@
 #include "tools/art_gen/art_writer.h"
 #include "tools/art_gen/battlefield_art.h"
 #include "tools/art_gen/equipment_art.h"
+#include "tools/art_gen/interface_art.h"
 #include "tools/art_gen/palette.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     fw::tools::ArcherArt::paint(ctx);
     fw::tools::EquipmentArt::paint(ctx);
     fw::tools::BattlefieldArt::paint(ctx);
+    fw::tools::InterfaceArt::paint(ctx);
     if (!writer.writeCatalogue("catalogue.txt") || !writer.ok()) {
         std::fprintf(stderr, "fw_art_gen: could not write every sprite\n");
         return 1;

@@ -22,7 +22,7 @@ namespace {
 using namespace fw::tools;
 
 constexpr int kSheetWidth = 2400;
-constexpr int kSheetHeight = 6000;
+constexpr int kSheetHeight = 9000;
 
 // Rank tile of each item picture index, from the star grade the picture belongs to.
 int rankTileOf(int picture) {
