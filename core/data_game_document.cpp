@@ -525,15 +525,15 @@ bool IsUtf8(std::string_view text) {
            start.substr(0, 2) != "\xFF\xFE";
 }
 
-// Such a text is rare enough to go through pugixml's conversions once.
-bool ToUtf8(std::string& text) {
+// Such a text is rare enough to go through pugixml's conversions.
+bool ToUtf8(std::string_view text, std::string& utf8) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_full, pugi::encoding_auto)) {
         return false;
     }
-    std::ostringstream utf8;
-    document.save(utf8, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    text = utf8.str();
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    utf8 = out.str();
     return true;
 }
 
@@ -550,7 +550,7 @@ std::string DataGameDocument::Write(const DataGame& game) {
     return text;
 }
 
-bool DataGameDocument::Read(std::string text, DataGame& game, std::string* error) {
+bool DataGameDocument::Read(std::string_view text, DataGame& game, std::string* error) {
     const auto fail = [error](const std::string& what) {
         if (error) {
             *error = what;
@@ -560,8 +560,12 @@ bool DataGameDocument::Read(std::string text, DataGame& game, std::string* error
     if (text.size() > kMaxTextBytes) {
         return fail("the document is " + std::to_string(text.size()) + " bytes, more than any save");
     }
-    if (!IsUtf8(text) && !ToUtf8(text)) {
-        return fail("not XML: the text is in no encoding XML knows");
+    std::string converted;
+    if (!IsUtf8(text)) {
+        if (!ToUtf8(text, converted)) {
+            return fail("not XML: the text is in no encoding XML knows");
+        }
+        text = converted;
     }
     Reader reader(text);
     if (!reader.Root("DataGame", game)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "core/data_game.h"
 
@@ -19,10 +20,10 @@ class DataGameDocument {
 
     /// The tree as a document.
     static std::string Write(const DataGame& game);
-    /// Parses `text` (consumed: parsed in place) into `game`, which should be a new game: elements the
-    /// document lacks keep its values. On failure returns false, leaves `game` in an unspecified but
-    /// valid state and, if `error` is given, describes the fault there.
-    static bool Read(std::string text, DataGame& game, std::string* error = nullptr);
+    /// Reads `text` into `game`, which should be a new game: elements the document lacks keep its
+    /// values. On failure returns false, leaves `game` partly read and, if `error` is given,
+    /// describes the fault there.
+    static bool Read(std::string_view text, DataGame& game, std::string* error = nullptr);
 };
 
 }  // namespace fletchwold

@@ -30,12 +30,10 @@ void Preference::LoadData() {
     }
     fletchwold::DataGame loaded;
     std::string error;
-    // The text is parsed in place; on the rare failure it is fetched again to be kept as it was.
-    if (!DataGameDocument::Read(std::move(*text), loaded, &error)) {
+    if (!DataGameDocument::Read(*text, loaded, &error)) {
         fw::Log::Error("The saved game cannot be read (" + error + ").");
         // Without a safe copy of the stored text, saving would destroy it: refuse to save this run.
-        text = store.Get(DATA);
-        if (!text || !KeepUnreadable(*text)) {
+        if (!KeepUnreadable(*text)) {
             fw::Log::Error("The unreadable saved game could not be copied aside; nothing is saved this run.");
             return;
         }
