@@ -1,7 +1,6 @@
 #include "engine/storage/key_value_store.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/storage/sqlite_key_value_store.h"
+#include "tests/engine/storage/temp_folder.h"
 
 namespace fw {
 namespace {
@@ -17,23 +17,14 @@ namespace {
 class StoreContractTest : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("fw_kv_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         if (GetParam()) {
-            store_ = std::make_unique<SqliteKeyValueStore>(folder_ / SqliteKeyValueStore::kFileName);
+            store_ = std::make_unique<SqliteKeyValueStore>(folder_.Path() / SqliteKeyValueStore::kFileName);
         } else {
             store_ = std::make_unique<MemoryKeyValueStore>();
         }
     }
-    void TearDown() override {
-        store_.reset();
-        std::filesystem::remove_all(folder_);
-    }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
     std::unique_ptr<KeyValueStore> store_;
 };
 

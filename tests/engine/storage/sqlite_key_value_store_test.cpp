@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "engine/app/log.h"
+#include "tests/engine/storage/temp_folder.h"
 
 namespace fw {
 namespace {
@@ -17,18 +17,9 @@ namespace {
 class SqliteKeyValueStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("fw_sqlite_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        file_ = folder_ / SqliteKeyValueStore::kFileName;
         Log::SetSink([](Log::Level, const std::string&) {});
     }
-    void TearDown() override {
-        Log::SetSink(nullptr);
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { Log::SetSink(nullptr); }
 
     void WriteFile(const std::filesystem::path& path, const std::string& content) {
         std::ofstream(path, std::ios::binary) << content;
@@ -40,8 +31,9 @@ class SqliteKeyValueStoreTest : public ::testing::Test {
     }
     std::filesystem::path Aside(int n) { return folder_ / ("prefs.sqlite.corrupt-" + std::to_string(n)); }
 
-    std::filesystem::path folder_;
-    std::filesystem::path file_;
+    TempFolder temp_;
+    const std::filesystem::path& folder_ = temp_.Path();
+    const std::filesystem::path file_ = folder_ / SqliteKeyValueStore::kFileName;
 };
 
 TEST_F(SqliteKeyValueStoreTest, EntriesSurviveReopeningInWalMode) {
