@@ -7,9 +7,11 @@
 #include "tools/art_gen/art_context.h"
 #include "tools/art_gen/art_writer.h"
 #include "tools/art_gen/battlefield_art.h"
+#include "tools/art_gen/effects_art.h"
 #include "tools/art_gen/equipment_art.h"
 #include "tools/art_gen/interface_art.h"
 #include "tools/art_gen/palette.h"
+#include "tools/art_gen/reward_art.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     fw::tools::EquipmentArt::paint(ctx);
     fw::tools::BattlefieldArt::paint(ctx);
     fw::tools::InterfaceArt::paint(ctx);
+    fw::tools::RewardArt::paint(ctx);
+    fw::tools::EffectsArt::paint(ctx);
     if (!writer.writeCatalogue("catalogue.txt") || !writer.ok()) {
         std::fprintf(stderr, "fw_art_gen: could not write every sprite\n");
         return 1;

@@ -1,5 +1,7 @@
 #include "tools/art_gen/svg_document.h"
 
+#include <algorithm>
+
 #include "tools/art_gen/svg_number.h"
 
 namespace fw::tools {
@@ -11,7 +13,9 @@ std::string stopsXml(const std::vector<GradientStop>& stops) {
     std::string xml;
     for (const GradientStop& s : stops) {
         xml += "<stop offset=\"" + svgNumber(s.offset) + "\" stop-color=\"" + s.colour + "\"";
-        if (s.opacity < 1.0) xml += attr("stop-opacity", s.opacity);
+        // The rasterizer drops a gradient whose first stop is fully clear, so clear stops are written as
+        // the faintest visible-to-nobody opacity instead.
+        if (s.opacity < 1.0) xml += attr("stop-opacity", std::max(s.opacity, 0.01));
         xml += "/>";
     }
     return xml;

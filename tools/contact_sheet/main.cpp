@@ -47,9 +47,51 @@ void drawNineSlice(SDL_Renderer* r, SDL_Texture* t, const SpriteEntry& e, const 
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
 bool drawnAbove(const std::string& path) {
-    for (const char* prefix : {"Sprites/Archer/", "Sprites/Bow/", "Sprites/Arrow/", "Sprites/Icons/"})
+    for (const char* prefix :
+         {"Sprites/Archer/", "Sprites/Bow/", "Sprites/Arrow/", "Sprites/Icons/", "Sprites/Battle/Map"})
         if (path.rfind(prefix, 0) == 0) return true;
     return false;
+}
+
+// Draws a world sprite with its pivot at world (x, y), `unit` screen pixels per world unit, the view
+// centred on the origin of a w x h cell at (left, top).
+void drawWorld(SDL_Renderer* r, const Catalogue& cat, SpriteCache& sprites, const std::string& path, double x,
+               double y, double unit, int left, int top, int w, int h) {
+    const SpriteEntry* e = cat.find(path);
+    SDL_Texture* t = sprites.get(path);
+    if (!e || !t) return;
+    const double k = unit / e->pixelsPerUnit;
+    const double sw = e->width * k, sh = e->height * k;
+    const double sx = left + w / 2.0 + x * unit - e->pivotX * sw,
+                 sy = top + h / 2.0 - y * unit - (1 - e->pivotY) * sh;
+    const SDL_Rect dst{int(sx), int(sy), int(sw), int(sh)};
+    SDL_RenderCopy(r, t, nullptr, &dst);
+}
+
+void drawBattle(SDL_Renderer* r, const Catalogue& cat, SpriteCache& sprites, const ArcherAssembler& archer,
+                int map, int left, int top, int w, int h) {
+    const double unit = w / 17.8;  // the battle camera shows about 17.8 by 10 units
+    const std::string dir = "Sprites/Battle/Map" + std::to_string(map) + "/";
+    const SDL_Rect clip{left, top, w, h};
+    SDL_RenderSetClipRect(r, &clip);
+    drawWorld(r, cat, sprites, dir + "sky", 0, 0, unit, left, top, w, h);
+    const double ground = -3.0;
+    drawWorld(r, cat, sprites, "Sprites/Battle/ground_patch", 3.5, 0.6, unit, left, top, w, h);
+    drawWorld(r, cat, sprites, dir + "ground", 0, ground, unit, left, top, w, h);
+    drawWorld(r, cat, sprites, "Sprites/Battle/tower", -7.0, ground, unit, left, top, w, h);
+    drawWorld(r, cat, sprites, "Sprites/Battle/obstacle", -2.2, -0.5, unit, left, top, w, h);
+    const float k = float(unit / 100.0);
+    auto feet = [&](double x, double y) {
+        return SDL_FPoint{float(left + w / 2.0 + x * unit), float(top + h / 2.0 - y * unit)};
+    };
+    const SDL_FPoint player = feet(-5.4, ground);
+    archer.draw(r, 8, 8, "aim", player.x, player.y, k, false);
+    const double enemies[3][2] = {{1.5, ground}, {5.5, ground}, {3.5, 0.6}};
+    for (int i = 0; i < 3; ++i) {
+        const SDL_FPoint e = feet(enemies[i][0], enemies[i][1]);
+        archer.draw(r, (map + i) % 10, (map + i) % 10, "aim", e.x, e.y, k, true);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
 }
 
 void renderSheet(SDL_Renderer* r, const Catalogue& cat, SpriteCache& sprites, TTF_Font* title,
@@ -101,6 +143,12 @@ void renderSheet(SDL_Renderer* r, const Catalogue& cat, SpriteCache& sprites, TT
                            nullptr, &icon);
             sheet.text(std::to_string(i), at.x + 2, at.y + 142, {200, 208, 224, 255});
         }
+    }
+
+    sheet.section("Battlefields of maps 0-9: sky, ground, tower, the archer, enemies and a ground patch");
+    for (int m = 0; m < 10; ++m) {
+        const SDL_Point at = sheet.cell(560, 315);
+        drawBattle(r, cat, sprites, archer, m, at.x, at.y, 560, 315);
     }
 
     std::map<std::string, std::vector<const SpriteEntry*>> folders;
