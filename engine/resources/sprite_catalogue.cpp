@@ -1,5 +1,6 @@
 #include "engine/resources/sprite_catalogue.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -42,6 +43,14 @@ bool SpriteCatalogue::Load(const std::string& file) {
 const SpriteCatalogue::Entry* SpriteCatalogue::Find(const std::string& path) const {
     const auto it = entries_.find(path);
     return it == entries_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SpriteCatalogue::paths() const {
+    std::vector<std::string> result;
+    result.reserve(entries_.size());
+    for (const auto& entry : entries_) result.push_back(entry.first);
+    std::sort(result.begin(), result.end());
+    return result;
 }
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace fw {
 
@@ -27,6 +28,8 @@ class SpriteCatalogue {
 
     /// The entry for a resource path ("Sprites/Archer/3/head"), or null.
     const Entry* Find(const std::string& path) const;
+    /// Every catalogued resource path, sorted.
+    std::vector<std::string> paths() const;
     size_t size() const { return entries_.size(); }
     int malformedLines() const { return malformedLines_; }
 

@@ -21,6 +21,9 @@ SDL_Renderer* CreateWithDriver(SDL_Window* window, const char* driver) {
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window) {
     if (window == nullptr) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // SDL stops batching draws when the driver is chosen by hint (in case the app mixes in its own GL
+    // calls); we never do, and batching is what makes many sprites cheap.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* renderer = CreateWithDriver(window, "opengl");
     if (renderer == nullptr) renderer = CreateWithDriver(window, "opengles2");
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
