@@ -36,7 +36,9 @@ void chest(ArtContext& c, const ChestLook& look, bool open) {
         const std::string glow =
             svg.radialGradient(0.5, 0.6, 0.5, {{0, c("fx_spark"), 0.95}, {1, c("fx_spark"), 0}});
         svg.ellipse(100, 80, 96, 80, Paint::solid(glow));
-        svg.polygon(Shapes::star(100, 84, 90, 40, 8), Paint::solid(c("fx_spark"), 0.35));
+        for (int i = -2; i <= 2; ++i)
+            svg.polygon({{100 + i * 22.0, 80}, {100 + i * 44.0 - 10, 0}, {100 + i * 44.0 + 10, 0}},
+                        Paint::solid(c("fx_spark"), 0.55));
         // The lid thrown back, seen from below.
         svg.path(PathBuilder().moveTo(24, 78).lineTo(40, 22).lineTo(160, 22).lineTo(176, 78).close().str(),
                  Paint::outlined(c.dark(body, 0.35), ink, kO));
