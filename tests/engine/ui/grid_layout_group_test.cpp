@@ -1,0 +1,53 @@
+#include "engine/ui/grid_layout_group.h"
+
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace fw {
+namespace {
+
+TEST_F(UiFixture, GridPlacesActiveChildrenRowByRowAndFitsItsContent) {
+    GameObject* list = UI::CreateObject("List", canvasObject->transform());
+    RectTransform* listRect = UI::RectOf(list);
+    listRect->SetAnchors({0, 1}, {0, 1});
+    listRect->SetPivot({0, 1});
+    auto* grid = list->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 50};
+    grid->spacing = {10, 20};
+    grid->padding = {5, 5, 8, 8};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    grid->fitContent = true;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 8; ++i) cells.push_back(UI::RectOf(UI::CreateObject("Cell", list->transform())));
+    cells[1]->gameObject()->SetActive(false);
+    grid->Layout();
+
+    struct Expect {
+        int cell;
+        float x, y;  // screen pixels of the cell's top-left corner
+    };
+    for (const Expect e :
+         {Expect{0, 5, 8}, Expect{2, 115, 8}, Expect{3, 225, 8}, Expect{4, 5, 78}, Expect{7, 115, 78}}) {
+        const glm::vec4 r = cells[e.cell]->screenRect();
+        EXPECT_NEAR(r.x, e.x, 0.01f) << "cell " << e.cell;
+        EXPECT_NEAR(r.y, e.y, 0.01f) << "cell " << e.cell;
+        EXPECT_NEAR(r.z, 100, 0.01f);
+    }
+    EXPECT_EQ(listRect->sizeDelta(), glm::vec2(5 + 3 * 100 + 2 * 10 + 5, 8 + 3 * 50 + 2 * 20 + 8));
+}
+
+TEST_F(UiFixture, GridColumnsByRowCountAndByWidth) {
+    GameObject* list = UI::CreateObject("List", canvasObject->transform());
+    UI::RectOf(list)->SetSizeDelta({350, 100});
+    auto* grid = list->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 100};
+    grid->spacing = {20, 0};
+    EXPECT_EQ(grid->GridSize(7), glm::ivec2(3, 3)) << "three cells and two gaps fit 350";
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 2;
+    EXPECT_EQ(grid->GridSize(7), glm::ivec2(4, 2));
+    EXPECT_EQ(grid->GridSize(0), glm::ivec2(0, 0));
+}
+
+}  // namespace
+}  // namespace fw
