@@ -1,0 +1,23 @@
+#include "app/game_systems.h"
+
+#include "engine/app/engine.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/render_system.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/event_system.h"
+
+namespace fletchwold {
+
+void GameSystems::AddTo(fw::Engine& engine, std::unique_ptr<fw::Renderer> renderer,
+                        std::unique_ptr<fw::AudioSystem> audio) {
+    fw::InputSystem* input = engine.AddSystem(std::make_unique<fw::InputSystem>());
+    engine.AddSystem(std::make_unique<fw::EventSystem>(*input));
+    engine.AddSystem(std::make_unique<fw::PhysicsSystem>());
+    engine.AddSystem(std::make_unique<fw::TweenSystem>());
+    engine.AddSystem(audio ? std::move(audio) : std::make_unique<fw::AudioSystem>());
+    engine.AddSystem(std::make_unique<fw::RenderSystem>(std::move(renderer)));
+}
+
+}  // namespace fletchwold
