@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/input/world_pointer_picker.h"
 #include "engine/object/behaviour.h"
 
 namespace fw {
@@ -22,7 +23,7 @@ void SendToBehaviours(GameObject& target, Message message) {
 
 }  // namespace
 
-InputSystem::InputSystem() { Input::Reset(); }
+InputSystem::InputSystem() : worldPicker_(&WorldPointerPicker::Pick) { Input::Reset(); }
 InputSystem::~InputSystem() = default;
 
 void InputSystem::AddLayer(PointerLayer* layer) {

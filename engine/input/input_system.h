@@ -29,7 +29,8 @@ class InputSystem : public EngineSystem {
 
     /// Finds the game object whose collider lies under a screen pixel (origin top-left), or null.
     using WorldPicker = std::function<GameObject*(const glm::vec2& screen)>;
-    /// Replaces how world presses find their target.
+    /// Replaces how world presses find their target (by default WorldPointerPicker: physics colliders
+    /// through the main camera).
     void SetWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
 
     void ProcessInput() override;

@@ -158,6 +158,8 @@ void EventSystem::Move(PointerState& state, const PointerEvent& event) {
 }
 
 void EventSystem::Release(PointerState& state, const PointerEvent& event) {
+    // A release elsewhere than the last report moved there first: the drag ends where the finger left.
+    if (event.position != state.data.position) Move(state, event);
     state.data.delta = event.position - state.data.position;
     state.data.position = event.position;
     const PointerEventData data = state.data;

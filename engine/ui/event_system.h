@@ -18,7 +18,8 @@ class InputSystem;
 /// The topmost widget: among the enabled root canvases, higher sort order first; within a canvas the
 /// last graphic drawn (see UiTreeWalker) that is a raycast target, inside the masks above it, and not
 /// under a transparency group that lets pointers through. Presses, clicks and drags then go to handlers
-/// as PointerHandler and DragHandler describe. Each finger is tracked on its own. Main thread only.
+/// as PointerHandler and DragHandler describe; a release away from the last reported position counts
+/// as a move there first. Each finger is tracked on its own. Main thread only.
 class EventSystem : public EngineSystem, public PointerLayer {
   public:
     /// Pixels a pressed pointer must move before a drag begins.

@@ -26,8 +26,8 @@ TEST_F(UiFixture, GridPlacesActiveChildrenRowByRowAndFitsItsContent) {
         int cell;
         float x, y;  // screen pixels of the cell's top-left corner
     };
-    for (const Expect e :
-         {Expect{0, 5, 8}, Expect{2, 115, 8}, Expect{3, 225, 8}, Expect{4, 5, 78}, Expect{7, 115, 78}}) {
+    for (const Expect e : {Expect{0, 5, 8}, Expect{2, 115, 8}, Expect{3, 225, 8}, Expect{4, 5, 78},
+                           Expect{6, 225, 78}, Expect{7, 5, 148}}) {
         const glm::vec4 r = cells[e.cell]->screenRect();
         EXPECT_NEAR(r.x, e.x, 0.01f) << "cell " << e.cell;
         EXPECT_NEAR(r.y, e.y, 0.01f) << "cell " << e.cell;

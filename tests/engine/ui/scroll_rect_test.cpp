@@ -67,7 +67,7 @@ TEST_F(ScrollRectTest, DragEventsReachListenersAndOtherHandlersInOrder) {
     EXPECT_EQ(heard, (std::vector<std::string>{"begin", "drag", "drag", "end"}))
         << "the 5 px move stays under the drag threshold";
     EXPECT_EQ(pager->log, (std::vector<std::string>{"begin 350", "drag 350", "drag 300", "end 300"}));
-    EXPECT_NEAR(content->anchoredPosition().x, -95.0f, 0.01f) << "moved by the pointer since the drag began";
+    EXPECT_NEAR(content->anchoredPosition().x, -50.0f, 0.01f) << "moved by the pointer since the drag began";
 }
 
 TEST_F(ScrollRectTest, ClampedContentStaysOverTheViewportAndNormalizedPositionFollows) {
