@@ -1,0 +1,83 @@
+#include "menus/screen_manager.h"
+
+#include <utility>
+
+#include "core/game_controller.h"
+#include "engine/app/engine.h"
+#include "engine/app/time.h"
+#include "engine/object/world.h"
+#include "menus/dialog_load.h"
+#include "menus/dialog_manager.h"
+
+namespace fletchwold {
+
+namespace {
+// Seconds of game time the overlay covers the old scene before it closes, and the new one before it
+// opens.
+constexpr float kCloseDelay = 0.2f;
+constexpr float kOpenDelay = 0.3f;
+
+fletchwold::DialogLoad* Overlay() {
+    fletchwold::DialogManager* dialogs = GameController::DialogManager.Get();
+    return dialogs ? dialogs->DialogLoad() : nullptr;
+}
+
+/// The scene controller of the loaded scenes (the persistent hub carries none).
+StageController* FindLoadedStage() {
+    for (const auto& scene : fw::World::Current().scenes()) {
+        if (scene->persistent()) continue;
+        for (const auto& root : scene->roots()) {
+            if (StageController* stage = root->GetComponentInChildren<StageController>()) return stage;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+const char* ScreenManager::SceneName(GAME_SCENE gameScene) {
+    switch (gameScene) {
+        case GAME_SCENE::LOAD:
+            return "Load";
+        case GAME_SCENE::MAIN:
+            return "Main";
+        case GAME_SCENE::PLAY:
+            return "Play";
+    }
+    return "Load";
+}
+
+void ScreenManager::OpenStage(GAME_SCENE gameScene, std::function<void()> callBack) {
+    if (fletchwold::DialogLoad* overlay = Overlay()) overlay->Show(nullptr);
+    fw::Time::SetTimeScale(1.0f);
+    StopAllRoutines();
+    _switching = StartRoutine(Switch(gameScene, std::move(callBack)));
+}
+
+fw::Routine ScreenManager::Switch(GAME_SCENE gameScene, std::function<void()> callBack) {
+    co_await fw::WaitForSeconds{kCloseDelay};
+    if (StageController* stage = CurrentStage.Get()) stage->OnStageClose();
+    GameScene = gameScene;
+    const auto loading = fw::Engine::Current().scenes().LoadAsync(SceneName(gameScene));
+    while (loading && !loading->isDone) co_await fw::WaitForEndOfFrame{};
+    RecordStage(gameScene);
+    co_await fw::WaitForSeconds{kOpenDelay};
+    if (fletchwold::DialogLoad* overlay = Overlay()) overlay->Hide();
+    // The dialogs' canvas is drawn over the screen whatever the scene's camera, so there is no camera
+    // to hand it here.
+    if (callBack) callBack();
+    if (StageController* stage = CurrentStage.Get()) stage->OnStageOpen();
+}
+
+void ScreenManager::RecordStage(GAME_SCENE gameScene) {
+    if (gameScene == GAME_SCENE::LOAD) return;
+    // A scene without a controller leaves the previous record in place.
+    if (StageController* stage = FindLoadedStage()) CurrentStage = stage;
+}
+
+void ScreenManager::Inspect(fw::InspectWriter& out) const {
+    out.Field("GameScene", SceneName(GameScene));
+    out.Field("CurrentStage", CurrentStage ? CurrentStage->gameObject()->name() : std::string());
+    out.Field("switching", switching());
+}
+
+}  // namespace fletchwold

@@ -1,0 +1,101 @@
+#include "scenes/load_scene.h"
+
+#include <functional>
+#include <vector>
+
+#include "core/game_controller.h"
+#include "engine/app/scene_loader.h"
+#include "engine/object/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
+#include "menus/dialog_manager.h"
+#include "menus/load_controller.h"
+#include "menus/screen_manager.h"
+#include "scenes/ui_builder.h"
+
+namespace fletchwold {
+
+namespace {
+/// Canvas sort orders: the dialogs draw above every scene's interface.
+constexpr int kDialogCanvasOrder = 100;
+constexpr int kSplashCanvasOrder = 0;
+
+/// The splash shown for the half second the loading scene stays.
+struct SplashLayout {
+    glm::vec2 emblemSize{440.0f, 440.0f};
+    glm::vec2 emblemPosition{0.0f, 120.0f};
+    glm::vec2 titleSize{900.0f, 120.0f};
+    glm::vec2 titlePosition{0.0f, -190.0f};
+    int titleFontSize = 84;
+    fw::Color titleColor = fw::Color::FromBytes(0xFF, 0xD5, 0x6E);
+};
+
+/// One service of the hub: how it is built under the hub, and how the hub finds it.
+struct HubService {
+    std::function<void(fw::GameObject& hub)> build;
+    GameController::ServiceLookup lookup;
+};
+
+/// A service on a child object of the hub named after its class.
+template <class T>
+HubService Child(const char* name, fw::Ref<T>& slot) {
+    return {[name](fw::GameObject& hub) { fw::GameObject::Create(name, hub.transform())->AddComponent<T>(); },
+            GameController::AmongDescendants(slot)};
+}
+
+/// The dialog registry, on the object carrying the dialogs' canvas.
+HubService Dialogs() {
+    return {[](fw::GameObject& hub) {
+                fw::GameObject* canvas = fw::UI::CreateObject("DialogManager", hub.transform());
+                canvas->AddComponent<fw::Canvas>()->SetSortOrder(kDialogCanvasOrder);
+                canvas->AddComponent<fw::CanvasScaler>();
+                canvas->AddComponent<DialogManager>()->ParentDialog = fw::UI::RectOf(canvas);
+            },
+            GameController::AmongDescendants(GameController::DialogManager)};
+}
+
+/// The hub's services in the order the hub publishes them. A service lands here with one line.
+std::vector<HubService> HubServices() {
+    return {
+        Dialogs(),
+        Child<ScreenManager>("ScreenManager", GameController::ScreenManager),
+    };
+}
+
+void BuildHub() {
+    const std::vector<HubService> services = HubServices();
+    std::vector<GameController::ServiceLookup> lookups;
+    for (const HubService& service : services) lookups.push_back(service.lookup);
+
+    fw::GameObject* hub = fw::GameObject::Create("GameController");
+    hub->AddComponent<GameController>(std::move(lookups));
+    for (const HubService& service : services) service.build(*hub);
+}
+
+void BuildSplash() {
+    const SplashLayout layout;
+    fw::GameObject* canvas = fw::UI::CreateObject("UILoad");
+    canvas->AddComponent<fw::Canvas>()->SetSortOrder(kSplashCanvasOrder);
+    canvas->AddComponent<fw::CanvasScaler>();
+    AddImage(CreateStretched("Background", canvas->transform()), "Sprites/UI/Loading/overlay", true);
+    fw::GameObject* emblem =
+        CreateCentred("ImageEmblem", canvas->transform(), layout.emblemSize, layout.emblemPosition);
+    AddImage(emblem, "Sprites/UI/Menu/emblem", false)->SetPreserveAspect(true);
+    fw::GameObject* title =
+        CreateCentred("TextTitle", canvas->transform(), layout.titleSize, layout.titlePosition);
+    AddText(title, "FLETCHWOLD", layout.titleFontSize, layout.titleColor)->SetBold(true);
+}
+
+void BuildLoadScene(fw::Scene&) {
+    BuildHub();
+    BuildSplash();
+    fw::GameObject::Create("LoadController")->AddComponent<LoadController>();
+}
+}  // namespace
+
+void RegisterLoadScene() { fw::SceneLoader::Register("Load", BuildLoadScene); }
+
+}  // namespace fletchwold

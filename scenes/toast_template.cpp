@@ -1,0 +1,54 @@
+#include "scenes/toast_template.h"
+
+#include "engine/object/game_object.h"
+#include "engine/object/templates.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
+#include "menus/toast.h"
+#include "scenes/ui_builder.h"
+
+namespace fletchwold {
+
+namespace {
+/// The toast's layout: a pill of `panelSize` canvas units with the message inside it. The toast places
+/// the pill itself when it shows (its local y), so no position is given here.
+struct ToastLayout {
+    glm::vec2 panelSize{640.0f, 96.0f};
+    glm::vec2 textInset{48.0f, 16.0f};
+    int fontSize = 32;
+    fw::Color textColor = fw::Color::FromBytes(0xFF, 0xF1, 0xD0);
+};
+
+fw::GameObject* BuildToast(fw::Transform* parent) {
+    const ToastLayout layout;
+    fw::GameObject* root = CreateStretched("Toast", parent);
+    auto* toast = root->AddComponent<Toast>();
+
+    // The toast does not darken the screen nor take pointers: its dimmer is designed fully transparent.
+    fw::GameObject* blur = CreateStretched("BackgroundBlur", root->transform());
+    toast->BackgroundBlur = AddImage(blur, "Sprites/UI/Loading/overlay", true, fw::Color::Clear());
+    toast->BackgroundBlur->SetRaycastTarget(false);
+
+    // The panel pops (scale) while the message inside it stands, then drifts and fades (position and
+    // alpha): two objects, so the animations of one never stop the other's.
+    fw::GameObject* group = CreateStretched("Group", root->transform());
+    toast->Group = fw::UI::RectOf(group);
+    fw::GameObject* message = CreateCentred("CanvasGroup", group->transform(), layout.panelSize);
+    AddImage(message, "Sprites/UI/Toast/back", true)->SetRaycastTarget(false);
+    auto* fading = message->AddComponent<fw::CanvasGroup>();
+    fading->SetBlocksRaycasts(false);
+    fading->SetInteractable(false);
+    toast->CanvasGroup = fading;
+
+    fw::GameObject* text = CreateStretched("Text", message->transform());
+    fw::UI::RectOf(text)->SetSizeDelta(-2.0f * layout.textInset);
+    toast->Text = AddText(text, "", layout.fontSize, layout.textColor);
+    return root;
+}
+}  // namespace
+
+void RegisterToastTemplate() { fw::Templates::Register("Prefabs/Toast", BuildToast); }
+
+}  // namespace fletchwold
