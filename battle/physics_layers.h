@@ -1,0 +1,29 @@
+#pragma once
+
+namespace fletchwold {
+
+/// The physics layers of the battle and which of them meet. An archer's arrows never meet its own side:
+/// the player's arrows meet enemies, the ground and the obstacle (they fly over the tower's shield); the
+/// enemies' arrows meet the player's archer, the tower, its shield, the ground and the obstacle. Ragdoll
+/// limbs land on the ground (and the player's on the tower) but never push each other. The aiming area
+/// meets nothing: it only answers pointer queries.
+struct PhysicsLayers {
+    static constexpr int PLAYER = 8;
+    static constexpr int ENEMY = 9;
+    static constexpr int PLAYER_ARROW = 10;
+    static constexpr int ENEMY_ARROW = 11;
+    static constexpr int GROUND = 12;
+    static constexpr int OBSTACLE = 13;
+    static constexpr int SHIELD = 14;
+    static constexpr int TOWER = 15;
+    static constexpr int AIM_INPUT = 16;
+
+    /// Writes the whole collision matrix into the current engine's physics (every pair of the layers
+    /// above, and each of them against the other layers). Call once when the battle scene is built;
+    /// without a physics system it does nothing.
+    static void Setup();
+    /// The arrow layer of the side that fires.
+    static int ArrowLayerOf(bool enemySide) { return enemySide ? ENEMY_ARROW : PLAYER_ARROW; }
+};
+
+}  // namespace fletchwold
