@@ -40,6 +40,7 @@ glm::vec2 Collider2D::ShapeFrame::Point(const glm::vec2& local) const {
     return body_.ToBodyPoint(transform_, offset_ + local);
 }
 
+Collider2D::Collider2D() = default;
 Collider2D::~Collider2D() { Detach(); }
 
 void Collider2D::SetIsTrigger(bool trigger) {

@@ -43,6 +43,8 @@ class Collider2D : public Component {
     void Inspect(InspectWriter& out) const override;
 
   protected:
+    Collider2D();
+
     /// Where a shape's points land in the body they are added to.
     class ShapeFrame {
       public:
