@@ -32,8 +32,12 @@ class Application {
     /// Runs to the end; the process exit code (0, or 1 when start-up failed).
     int Run();
 
-  private:
+    /// Everything Run does before the first frame; false (with a log line) when the game cannot start.
+    /// Public for the start-up benchmark, which then draws one frame through engine().
     bool StartUp();
+    fw::Engine& engine() { return *engine_; }
+
+  private:
     void OpenStore();
     void RunFrames();
     void RunDriver();

@@ -22,6 +22,14 @@ bool ParseWindowSize(const std::string& text, AppConfig& config) {
     return true;
 }
 
+// The flag of a setting that a flag alone switches on, or null.
+bool* Switch(AppConfig& config, const std::string& flag) {
+    if (flag == "--fullscreen") return &config.fullscreen;
+    if (flag == "--headless") return &config.headless;
+    if (flag == "--drive") return &config.drive;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -53,16 +61,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             result.help = true;
             continue;
         }
-        if (flag == "--fullscreen") {
-            config.fullscreen = true;
-            continue;
-        }
-        if (flag == "--headless") {
-            config.headless = true;
-            continue;
-        }
-        if (flag == "--drive") {
-            config.drive = true;
+        if (bool* switchedOn = Switch(config, flag)) {
+            *switchedOn = true;
             continue;
         }
         const bool takesValue = flag == "--data-dir" || flag == "--window" || flag == "--seed" ||
