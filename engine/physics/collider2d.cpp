@@ -108,9 +108,17 @@ void Collider2D::AddFixture(const b2Shape& shape) {
     def.density = 1.0f;  // the rigidbody spreads its mass over its shapes (Rigidbody2D::RefreshMass)
     def.friction = kFriction;
     def.isSensor = isTrigger_;
-    def.filter = LayerCollisionMatrix::FilterFor(gameObject()->layer());
+    def.filter = LayerCollisionMatrix::FilterFor(layer_);
     def.userData.pointer = handle_;
     fixtures_.push_back(target_->body()->CreateFixture(&def));
+}
+
+void Collider2D::FollowLayer() {
+    const int layer = gameObject()->layer();
+    if (layer == layer_) return;
+    layer_ = layer;
+    const b2Filter filter = LayerCollisionMatrix::FilterFor(layer);
+    for (b2Fixture* fixture : fixtures_) fixture->SetFilterData(filter);
 }
 
 void Collider2D::RebuildShapes() {
@@ -158,6 +166,7 @@ void Collider2D::Detach() {
 
 void Collider2D::CreateFixtures() {
     if (!target_ || !target_->body()) return;
+    layer_ = gameObject()->layer();
     AddShapes(ShapeFrame(*target_, *transform(), offset_));
     if (Rigidbody2D* body = rigidbody_.Get()) body->RefreshMass();
 }

@@ -23,7 +23,7 @@ class Transform;
 /// one the collider gets a static body of its own that follows its transform. Shapes take the
 /// transform's scale (a negative x scale mirrors them) from the moment they are made, and are remade
 /// when the scale of the body's transform changes. A disabled or inactive collider is not in the
-/// world at all. The layer is read when the collider is enabled.
+/// world at all. A change of its object's layer takes effect at the next physics step.
 class Collider2D : public Component {
   public:
     ~Collider2D() override;
@@ -79,6 +79,8 @@ class Collider2D : public Component {
     friend class Rigidbody2D;
 
     bool attached() const { return system_ != nullptr; }
+    /// Refilters the shapes if the game object's layer changed since they were made.
+    void FollowLayer();
     /// Joins the nearest simulated rigidbody at or above this object, else a static body of its own.
     void Attach();
     /// Leaves the world: fixtures, own body and handle go.
@@ -90,6 +92,7 @@ class Collider2D : public Component {
 
     bool isTrigger_ = false;
     glm::vec2 offset_{0.0f};
+    int layer_ = 0;                    // the layer the fixtures carry
     PhysicsSystem* system_ = nullptr;  // set while in the world; the system clears it if it goes first
     uintptr_t handle_ = 0;
     std::unique_ptr<PhysicsBody> ownBody_;

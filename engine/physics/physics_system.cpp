@@ -88,6 +88,10 @@ PhysicsSystem* PhysicsSystem::Current() {
 }
 
 void PhysicsSystem::FixedStep(float dt) {
+    // Game objects do not announce a change of layer, so the colliders look for one.
+    for (Collider2D* collider : colliders_.slots()) {
+        if (collider) collider->FollowLayer();
+    }
     for (PhysicsBody* body : bodies_) body->SyncFromTransform();
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     WriteBackMovedBodies();

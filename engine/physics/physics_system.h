@@ -18,9 +18,10 @@ class Collider2D;
 class PhysicsBody;
 
 /// The engine's 2D physics: one Box2D world (1 unit = 1 metre) and its fixed step. Each fixed step:
-/// bodies whose transforms changed are moved to them, the world steps (8 velocity, 3 position
-/// iterations), bodies the simulation moved are written back to their transforms, and then the contact
-/// messages recorded during the step are delivered. Nothing is delivered from inside Box2D.
+/// colliders whose object changed layer are refiltered, bodies whose transforms changed are moved to them,
+/// the world steps (8 velocity, 3 position iterations), bodies the simulation moved are written back to their
+/// transforms, and then the contact messages recorded during the step are delivered. Nothing is delivered
+/// from inside Box2D.
 ///
 /// Components (Rigidbody2D, the colliders) find it through the current engine and do nothing without
 /// it. Game code reaches its settings and queries through Physics2D. Main thread only.

@@ -140,6 +140,17 @@ TEST_F(PhysicsTest, IgnoringLayersThatTouchSeparatesThem) {
         << "the ball falls through once the layers ignore each other";
 }
 
+TEST_F(PhysicsTest, ChangingAnObjectsLayerRefiltersItsColliders) {
+    Physics2D::IgnoreLayerCollision(0, 5);
+    GameObject* ground = Box("ground", {0.0f, -2.0f}, {10.0f, 1.0f});
+    Rigidbody2D* ball = Ball("ball", {0.0f, 0.0f});
+    engine.StepFrames(60);
+    ASSERT_GT(ball->transform()->position().y, -1.6f);
+    ground->SetLayer(5);
+    engine.StepFrames(60);
+    EXPECT_LT(ball->transform()->position().y, -3.0f);
+}
+
 /// Destroys whatever hits its object and its own collider that was hit; counts its calls in `hits`.
 class Shredder : public Behaviour {
   public:
