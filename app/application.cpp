@@ -22,6 +22,7 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/sqlite_key_value_store.h"
+#include "menus/screen_manager.h"
 #include "scenes/game_scenes.h"
 
 namespace fletchwold {
@@ -163,6 +164,12 @@ void Application::RunFrames() {
 
 void Application::RunDriver() {
     Driver driver(*engine_, *lifecycle_, clock_);
+    // A switch is under way from the scene manager's first step to the new scene's opening, which spans
+    // more than the engine's own load.
+    Driver::SetSwitchingProbe([this] {
+        const auto* manager = engine_->world().FindObjectOfType<ScreenManager>(true);
+        return (manager && manager->switching()) || engine_->scenes().pending();
+    });
     driver.SetBeforeFrame([this] { PumpEvents(); });
     driver.Run(std::cin, std::cout, [] { return g_quitSignal != 0; });
 }
