@@ -19,7 +19,7 @@ class SequenceTween;
 /// seconds. Time is set absolutely (GotoTime), never stepped, so the leftover of a finished child is
 /// carried into the next child of a sequence and chains never drift.
 /// Life: a top-level tween dies when it completes or is killed; a tween with a target dies silently (no
-/// further callbacks) the first time it would run after its target was destroyed.
+/// further callbacks) the moment its target is destroyed. An inactive target still animates.
 /// Callbacks may create, kill or complete any tween, their own included. Main thread only.
 class Tween {
   public:
