@@ -162,33 +162,35 @@ void World::RunPendingStarts() {
 }
 
 template <class Fn>
-void World::EachLive(Fn&& fn) {
+void World::EachLive(Fn&& fn, bool startedOnly) {
     ++iterating_;
     // Behaviours enabled during the loop are appended and wait for the next frame (they need Start first).
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->IsAlive() && c->started_) fn(static_cast<Behaviour&>(*c));
+        if (c && c->IsAlive() && (c->started_ || !startedOnly)) fn(static_cast<Behaviour&>(*c));
     }
     --iterating_;
 }
 
 void World::FixedUpdateAll() {
-    EachLive([](Behaviour& b) { b.FixedUpdate(); });
+    EachLive([](Behaviour& b) { b.FixedUpdate(); }, true);
 }
 void World::UpdateAll() {
-    EachLive([](Behaviour& b) { b.Update(); });
+    EachLive([](Behaviour& b) { b.Update(); }, true);
 }
 void World::LateUpdateAll() {
-    EachLive([](Behaviour& b) { b.LateUpdate(); });
+    EachLive([](Behaviour& b) { b.LateUpdate(); }, true);
 }
-void World::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) { EachLive(fn); }
+void World::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) { EachLive(fn, false); }
 
+// The application's lifecycle reaches every enabled behaviour, started or not: the operating system may
+// pause the game before its first frame, and the save on pause must not be missed.
 void World::BroadcastApplicationPause(bool paused) {
-    EachLive([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    EachLive([paused](Behaviour& b) { b.OnApplicationPause(paused); }, false);
 }
 void World::BroadcastApplicationQuit() {
-    EachLive([](Behaviour& b) { b.OnApplicationQuit(); });
+    EachLive([](Behaviour& b) { b.OnApplicationQuit(); }, false);
 }
 
 GameObject* World::Find(std::string_view name, bool includeInactive) const {

@@ -54,12 +54,12 @@ class World {
     void FixedUpdateAll();
     void UpdateAll();
     void LateUpdateAll();
-    /// Calls fn on every live, active-and-enabled behaviour, in registration order.
+    /// Calls fn on every live, active-and-enabled behaviour (started or not), in registration order.
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
     /// Releases everything destroyed this frame.
     void FlushDestroyed();
 
-    /// The application's lifecycle, delivered to every active behaviour.
+    /// The application's lifecycle, delivered to every active-and-enabled behaviour, even before its Start.
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
 
@@ -112,7 +112,7 @@ class World {
     void Teardown(GameObject& o);
     void TeardownComponent(Component& c);
     template <class Fn>
-    void EachLive(Fn&& fn);
+    void EachLive(Fn&& fn, bool startedOnly);
 
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -183,6 +183,8 @@ TEST_F(LifecycleTest, ApplicationEventsReachActiveBehaviours) {
         void OnApplicationQuit() override { seen.push_back("quit"); }
     };
     auto* l = GameObject::Create("l")->AddComponent<Listener>();
+    engine.Pause();  // before the first frame too: a save on pause must not be missed
+    l->seen.clear();
     engine.StepFrames(1);
     engine.Pause();
     engine.Resume();
