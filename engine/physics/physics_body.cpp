@@ -10,6 +10,7 @@ namespace fw {
 namespace {
 // A change of scale smaller than this keeps the shapes as they are.
 constexpr float kScaleTolerance = 1e-4f;
+constexpr float kMinParentDeterminant = 1e-12f;
 
 glm::vec2 Column(const glm::mat4& m, int i) { return {m[i][0], m[i][1]}; }
 }  // namespace
@@ -102,6 +103,8 @@ void PhysicsBody::WriteToTransform() {
     if (const Transform* parent = transform->parent()) {
         const glm::mat4& pm = parent->localToWorldMatrix();
         const glm::mat2 parentLinear(Column(pm, 0), Column(pm, 1));
+        // Under a parent scaled to nothing no local pose can show the body; leave the transform be.
+        if (std::abs(glm::determinant(parentLinear)) < kMinParentDeterminant) return;
         const glm::vec2 up = glm::inverse(parentLinear) * glm::vec2(-std::sin(angle), std::cos(angle));
         localAngle = std::atan2(-up.x, up.y);
     }

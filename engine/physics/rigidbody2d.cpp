@@ -1,6 +1,7 @@
 #include "engine/physics/rigidbody2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object/game_object.h"
 #include "engine/physics/collider2d.h"
@@ -10,6 +11,9 @@
 namespace fw {
 namespace {
 constexpr float kMinMass = 1e-4f;
+
+// A division by zero in game code must not poison the world: such values are ignored.
+bool Finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
@@ -163,6 +167,7 @@ glm::vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(const glm::vec2& metresPerSecond) {
+    if (!Finite(metresPerSecond)) return;
     velocity_ = metresPerSecond;
     if (b2Body* b = body()) b->SetLinearVelocity(b2Vec2(metresPerSecond.x, metresPerSecond.y));
 }
@@ -173,6 +178,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!std::isfinite(degreesPerSecond)) return;
     angularVelocity_ = degreesPerSecond;
     if (b2Body* b = body()) b->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
@@ -206,6 +212,7 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 }
 
 void Rigidbody2D::AddForce(const glm::vec2& newtons) {
+    if (!Finite(newtons)) return;
     if (b2Body* b = body()) {
         b->ApplyForceToCenter(b2Vec2(newtons.x, newtons.y), true);
     } else {
@@ -214,6 +221,7 @@ void Rigidbody2D::AddForce(const glm::vec2& newtons) {
 }
 
 void Rigidbody2D::AddTorque(float newtonMetres) {
+    if (!std::isfinite(newtonMetres)) return;
     if (b2Body* b = body()) {
         b->ApplyTorque(newtonMetres, true);
     } else {

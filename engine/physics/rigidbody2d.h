@@ -21,7 +21,8 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 /// the body (a kinematic one, such as an animated limb, follows its transform without waking up).
 ///
 /// Every setting may be changed at any time, including while the body is not in the world (inactive or
-/// disabled); it applies when the body is made. Leaving the world resets the velocities. Units: metres,
+/// disabled); it applies when the body is made. Leaving the world resets the velocities. Velocities,
+/// forces and torques that are not finite numbers are ignored. Units: metres,
 /// seconds, kilograms, degrees. Not allowed during the physics step (contact messages come after it).
 class Rigidbody2D : public Component {
   public:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/app/time.h"
 #include "engine/physics/physics2d.h"
@@ -145,6 +147,30 @@ TEST_F(PhysicsTest, SettingsMadeOutsideTheWorldApplyWhenTheBodyIsMade) {
     o->SetActive(false);
     o->SetActive(true);
     EXPECT_EQ(body->velocity(), glm::vec2(0.0f)) << "a body that left the world comes back at rest";
+}
+
+TEST_F(PhysicsTest, NonFiniteInputLeavesTheBodyAsItWas) {
+    Rigidbody2D* body = Ball("ball", {0.0f, 0.0f});
+    body->SetGravityScale(0.0f);
+    body->SetVelocity({1.0f, 0.0f});
+    const float inf = std::numeric_limits<float>::infinity();
+    body->SetVelocity({std::nanf(""), 0.0f});
+    body->AddForce({inf, 0.0f});
+    body->AddTorque(-inf);
+    body->SetAngularVelocity(std::nanf(""));
+    engine.StepFrames(60);
+    EXPECT_NEAR(body->transform()->position().x, 1.0f, 1e-4f);
+    EXPECT_EQ(body->angularVelocity(), 0.0f);
+
+    GameObject* flat = GameObject::Create("flat");
+    flat->transform()->SetLocalScale({0.0f, 1.0f, 1.0f});
+    GameObject* child = GameObject::Create("child", flat->transform());
+    child->AddComponent<CircleCollider2D>();
+    child->AddComponent<Rigidbody2D>();
+    engine.StepFrames(2);
+    const glm::vec3 p = child->transform()->localPosition();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y))
+        << "a parent scaled to nothing is not written through";
 }
 
 TEST_F(PhysicsTest, StuckArrowStopsSimulating) {
