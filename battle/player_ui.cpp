@@ -1,0 +1,63 @@
+#include "battle/player_ui.h"
+
+#include "battle/prefab_controller.h"
+#include "core/game_controller.h"
+#include "core/preference.h"
+#include "core/property_type.h"
+#include "engine/ui/image.h"
+
+namespace fletchwold {
+
+namespace {
+/// The dress index of an equipped item: its picture index + 1, or 0 (the plain look) without one.
+int DressIndex(const PlayerInfo& player, PropertyType type) {
+    const auto item = player.GetPropertyUsed(type);
+    return item ? item->CharacterProperty.IdAvatar + 1 : 0;
+}
+
+void Dress(const fw::Ref<fw::Image>& image, const std::vector<fw::SpritePtr>& set, int index) {
+    if (image) image->SetSprite(PrefabController::At(set, index));
+}
+}  // namespace
+
+void PlayerUI::SetUpOutFit() {
+    const PlayerInfo& player = Preference::Instance().DataGame.PlayerInfo;
+    SetUpOutFit(DressIndex(player, PropertyType::ARMOR), DressIndex(player, PropertyType::BOW));
+}
+
+void PlayerUI::SetUpOutFit(int outfitId, int bowId) {
+    _outFitId = outfitId;
+    _bowId = bowId;
+    const fletchwold::PrefabController* sets = GameController::PrefabController.Get();
+    if (!sets) return;
+    Dress(ImageHead, sets->SpHeads, outfitId);
+    Dress(ImageBody, sets->SpBodies, outfitId);
+    // The far shoulder always shows the first set's shoulder, as on the battle archer.
+    Dress(ImageShoulderL, sets->SpShoulders, 0);
+    Dress(ImageArmL, sets->SpArms, outfitId);
+    Dress(ImageShoulderR, sets->SpShoulders, outfitId);
+    Dress(ImageArmR, sets->SpArms, outfitId);
+    Dress(ImageLeg1L, sets->SpLeg1s, outfitId);
+    Dress(ImageLeg2L, sets->SpLeg2s, outfitId);
+    Dress(ImageFootL, sets->SpFoots, outfitId);
+    Dress(ImageLeg1R, sets->SpLeg1s, outfitId);
+    Dress(ImageLeg2R, sets->SpLeg2s, outfitId);
+    Dress(ImageFootR, sets->SpFoots, outfitId);
+    Dress(ImageHip, sets->SpHips, outfitId);
+    Dress(ImageFrontBody, sets->SpFrontBodies, outfitId);
+    Dress(ImageBow, sets->SpBows, bowId);
+    Dress(ImageArrow, sets->SpArrows, bowId);
+    for (const fw::Ref<fw::Image>* image :
+         {&ImageHead, &ImageBody, &ImageShoulderL, &ImageArmL, &ImageShoulderR, &ImageArmR, &ImageLeg1L,
+          &ImageLeg2L, &ImageFootL, &ImageLeg1R, &ImageLeg2R, &ImageFootR, &ImageBow, &ImageArrow, &ImageHip,
+          &ImageFrontBody}) {
+        if (*image && (*image)->sprite()) (*image)->SetNativeSize();
+    }
+}
+
+void PlayerUI::Inspect(fw::InspectWriter& out) const {
+    out.Field("OutFitId", _outFitId);
+    out.Field("BowId", _bowId);
+}
+
+}  // namespace fletchwold
