@@ -122,8 +122,12 @@ class Character : public InGameObject {
 
     /// Sets an animation trigger; nothing without an animator.
     void SetTrigger(const std::string& trigger);
-    /// Plays an animation state on layer 0 from a normalized time.
-    void PlayState(const std::string& state, float normalizedTime);
+    /// A copy of ArrowTemp (inactive, on the template's layer) moved under this archer's parent with its
+    /// world placement, never mirrored; null without a template.
+    Arrow* CloneArrowTemp();
+    /// Activates a cloned arrow, gives it this archer's arrow sprite, pushes it with `force` over the next
+    /// physics step and sets it flying with the damage of Weapons[0].
+    void Launch(Arrow& arrow, const glm::vec2& force);
 
     bool _isStun = false;
     float _timeStun = 0.0f;

@@ -14,11 +14,11 @@ using L = PhysicsLayers;
 constexpr Pair kMeeting[] = {
     {L::PLAYER_ARROW, L::ENEMY}, {L::PLAYER_ARROW, L::GROUND},  {L::PLAYER_ARROW, L::OBSTACLE},
     {L::ENEMY_ARROW, L::PLAYER}, {L::ENEMY_ARROW, L::TOWER},    {L::ENEMY_ARROW, L::SHIELD},
-    {L::ENEMY_ARROW, L::GROUND}, {L::ENEMY_ARROW, L::OBSTACLE}, {L::ENEMY, L::TOWER},
+    {L::ENEMY_ARROW, L::GROUND}, {L::ENEMY_ARROW, L::OBSTACLE}, {L::ENEMY_REACH, L::TOWER},
     {L::ENEMY, L::GROUND},       {L::PLAYER, L::GROUND},        {L::PLAYER, L::TOWER},
 };
 
-bool IsBattleLayer(int layer) { return layer >= L::PLAYER && layer <= L::AIM_INPUT; }
+bool IsBattleLayer(int layer) { return layer >= L::PLAYER && layer <= L::ENEMY_REACH; }
 
 bool Meet(int a, int b) {
     for (const Pair& p : kMeeting) {

@@ -6,7 +6,8 @@ namespace fletchwold {
 /// the player's arrows meet enemies, the ground and the obstacle (they fly over the tower's shield); the
 /// enemies' arrows meet the player's archer, the tower, its shield, the ground and the obstacle. Ragdoll
 /// limbs land on the ground (and the player's on the tower) but never push each other. The aiming area
-/// meets nothing: it only answers pointer queries.
+/// meets nothing: it only answers pointer queries. A contact needs a dynamic body on one side (Box2D
+/// never pairs two static or kinematic bodies), so the enemy's reach trigger needs one.
 struct PhysicsLayers {
     static constexpr int PLAYER = 8;
     static constexpr int ENEMY = 9;
@@ -17,6 +18,8 @@ struct PhysicsLayers {
     static constexpr int SHIELD = 14;
     static constexpr int TOWER = 15;
     static constexpr int AIM_INPUT = 16;
+    /// A walking enemy's trigger that finds the tower; meets nothing else, so arrows never stop on it.
+    static constexpr int ENEMY_REACH = 17;
 
     /// Writes the whole collision matrix into the current engine's physics (every pair of the layers
     /// above, and each of them against the other layers). Call once when the battle scene is built;

@@ -1,0 +1,33 @@
+#pragma once
+#include "battle/bullet.h"
+#include "engine/time/routine.h"
+
+namespace fletchwold {
+
+/// The archers' projectile: pushed once by a force, falls under gravity, turns with its velocity and
+/// sticks where it lands: in a limb or the tower, in the obstacle (moving with it), or in the ground or
+/// the shield, where it is removed a second later. Arrows do not expire by lifetime.
+class Arrow : public Bullet {
+  public:
+    /// In flight: turns with its velocity.
+    bool IsFly = false;
+
+    /// Seconds an arrow keeps its launch rotation before following its velocity.
+    static constexpr float kKeepLaunchRotation = 0.1f;
+    /// Seconds an arrow stays in the ground or the shield.
+    static constexpr float kRemoveAfter = 1.0f;
+
+    void OnDamage() override { IsFly = false; }
+
+    std::string TypeName() const override { return "Arrow"; }
+
+  protected:
+    void Update() override;
+    void OnContact(fw::Collider2D* struck) override;
+
+  private:
+    void RotationChangeWhiteFlying();
+    fw::Routine _Destroy();
+};
+
+}  // namespace fletchwold

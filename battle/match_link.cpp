@@ -1,0 +1,181 @@
+#include "battle/match_link.h"
+
+#include "battle/character.h"
+#include "battle/play_controller.h"
+#include "core/game_controller.h"
+#include "engine/object/game_object.h"
+
+// The battle's other components are written alongside the actors; each one is reached once its header
+// is in the tree.
+#if __has_include("battle/enemy.h")
+#include "battle/enemy.h"
+#define FW_HAS_ENEMY 1
+#endif
+#if __has_include("battle/ui_play.h")
+#include "battle/ui_play.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#define FW_HAS_UI_PLAY 1
+#endif
+#if __has_include("battle/ingame_effect.h")
+#include "battle/ingame_effect.h"
+#define FW_HAS_INGAME_EFFECT 1
+#endif
+#if __has_include("services/audio_controller.h")
+#include "services/audio_controller.h"
+#define FW_HAS_AUDIO 1
+#endif
+
+namespace fletchwold {
+
+PlayController* MatchLink::Controller(const BaseController& from) { return from.PlayController(); }
+
+bool MatchLink::IsPlaying(const BaseController& from) {
+    const fletchwold::PlayController* pc = Controller(from);
+    return !pc || pc->GameStatus == GameStatus::PLAY;
+}
+
+bool MatchLink::IsShieldUp(const BaseController& from) {
+    const fletchwold::PlayController* pc = Controller(from);
+    return pc && pc->Shield && pc->Shield->activeSelf();
+}
+
+bool MatchLink::AvailSecondChance(const BaseController& from) {
+    const fletchwold::PlayController* pc = Controller(from);
+    return pc && pc->AvailSecondChance();
+}
+
+void MatchLink::OnGameOver(const BaseController& from) {
+    if (fletchwold::PlayController* pc = Controller(from)) pc->OnGameOver();
+}
+
+void MatchLink::KillEnemy(Character& enemy) {
+#ifdef FW_HAS_ENEMY
+    fletchwold::PlayController* pc = Controller(enemy);
+    if (auto* e = dynamic_cast<Enemy*>(&enemy); pc && e) pc->KillEnemy(e);
+#else
+    (void)enemy;
+#endif
+}
+
+void MatchLink::AddProjectile(const BaseController& from, fw::GameObject* projectile) {
+    if (fletchwold::PlayController* pc = Controller(from); pc && projectile) {
+        pc->ListProjectiles.push_back(projectile);
+    }
+}
+
+Player* MatchLink::MatchPlayer(const BaseController& from) {
+    const fletchwold::PlayController* pc = Controller(from);
+    return pc ? pc->Player.Get() : nullptr;
+}
+
+Character* MatchLink::FindWeakEnemy(const BaseController& from, bool isRandom) {
+#ifdef FW_HAS_ENEMY
+    const fletchwold::PlayController* pc = Controller(from);
+    return pc ? pc->FindWeakEnemy(isRandom) : nullptr;
+#else
+    (void)from, (void)isRandom;
+    return nullptr;
+#endif
+}
+
+fw::Transform* MatchLink::ControllerTransform(const BaseController& from) {
+    const fletchwold::PlayController* pc = Controller(from);
+    return pc ? pc->transform() : nullptr;
+}
+
+#ifdef FW_HAS_UI_PLAY
+namespace {
+template <class SliderRef, class TextRef>
+void Show(SliderRef& slider, std::optional<float> fraction, TextRef& text, const std::string& value) {
+    if (slider && fraction) slider->SetValue(*fraction);
+    if (text) text->SetText(value);
+}
+fletchwold::UIPlay* Screen(const BaseController& from) {
+    const fletchwold::PlayController* pc = MatchLink::Controller(from);
+    return pc ? pc->UIPlay.Get() : nullptr;
+}
+}  // namespace
+#endif
+
+void MatchLink::ShowPlayerHealth(const BaseController& from, float fraction, const std::string& text) {
+#ifdef FW_HAS_UI_PLAY
+    if (fletchwold::UIPlay* ui = Screen(from)) Show(ui->SliderPlayerHp, fraction, ui->TextHP, text);
+#else
+    (void)from, (void)fraction, (void)text;
+#endif
+}
+
+void MatchLink::ShowPlayerMana(const BaseController& from, std::optional<float> fraction,
+                               const std::string& text) {
+#ifdef FW_HAS_UI_PLAY
+    if (fletchwold::UIPlay* ui = Screen(from)) Show(ui->SliderMana, fraction, ui->TextMana, text);
+#else
+    (void)from, (void)fraction, (void)text;
+#endif
+}
+
+void MatchLink::ShowTowerHealth(const BaseController& from, float fraction, const std::string& text) {
+#ifdef FW_HAS_UI_PLAY
+    if (fletchwold::UIPlay* ui = Screen(from)) Show(ui->SliderTowerHp, fraction, ui->TextTowerHP, text);
+#else
+    (void)from, (void)fraction, (void)text;
+#endif
+}
+
+#ifdef FW_HAS_INGAME_EFFECT
+namespace {
+fletchwold::IngameEffect* Effects(const BaseController& from) {
+    const fletchwold::PlayController* pc = MatchLink::Controller(from);
+    return pc ? pc->IngameEffect.Get() : nullptr;
+}
+}  // namespace
+#endif
+
+void MatchLink::ShowText(const BaseController& from, const glm::vec3& position, const std::string& text) {
+#ifdef FW_HAS_INGAME_EFFECT
+    if (fletchwold::IngameEffect* fx = Effects(from)) fx->StartTextEffect(position, text);
+#else
+    (void)from, (void)position, (void)text;
+#endif
+}
+
+void MatchLink::ShowDamage(const BaseController& from, InGameObject& target, float damage) {
+#ifdef FW_HAS_INGAME_EFFECT
+    if (fletchwold::IngameEffect* fx = Effects(from)) fx->StartBloodEffect(&target, damage);
+#else
+    (void)from, (void)target, (void)damage;
+#endif
+}
+
+void MatchLink::ShowStun(const BaseController& from, InGameObject& target, float duration) {
+#ifdef FW_HAS_INGAME_EFFECT
+    if (fletchwold::IngameEffect* fx = Effects(from)) fx->StartStun(&target, duration);
+#else
+    (void)from, (void)target, (void)duration;
+#endif
+}
+
+void MatchLink::ShowPoison(const BaseController& from, InGameObject& target, float duration) {
+#ifdef FW_HAS_INGAME_EFFECT
+    if (fletchwold::IngameEffect* fx = Effects(from)) fx->StartPoison(&target, duration);
+#else
+    (void)from, (void)target, (void)duration;
+#endif
+}
+
+void MatchLink::PlayOneShot(const std::string& path) {
+#ifdef FW_HAS_AUDIO
+    if (fletchwold::AudioController* audio = GameController::AudioController.Get()) audio->PlayOneShot(path);
+#else
+    (void)path;
+#endif
+}
+
+void MatchLink::PlayDeadVibrate() {
+#ifdef FW_HAS_AUDIO
+    if (fletchwold::AudioController* audio = GameController::AudioController.Get()) audio->PlayDeadVibrate();
+#endif
+}
+
+}  // namespace fletchwold
