@@ -33,6 +33,8 @@ fw::Routine DialogLoad::CallBackRoutine(std::function<void()> callBack) {
 void DialogLoad::ShowEffect() { TweenBlurBkg(); }
 
 void DialogLoad::Hide() {
+    // An opening still under way would fade the dimmer back in over the fade-out.
+    StopAllRoutines();
     fw::Ref<fletchwold::DialogLoad> self(this);
     FadeBlur(0.0f, kFadeOutTime, [self] {
         if (self) self->Popup::Hide();

@@ -14,7 +14,7 @@ class DialogLoad : public Popup {
     /// The same without a callback.
     void Show() override { Show(nullptr); }
     /// Fades the dimmer out over 0.2 s (ignoring the time scale), then closes. The overlay stays active
-    /// during the fade.
+    /// during the fade; what was left of its opening (the fade-in, the callback) is dropped.
     void Hide() override;
 
   protected:

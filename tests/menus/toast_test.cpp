@@ -1,0 +1,71 @@
+#include "menus/toast.h"
+
+#include "hub_fixture.h"
+
+namespace fletchwold {
+namespace {
+
+class ToastTest : public HubFixture {
+  protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        engine_.StepFrames(1);
+        toast_ = Dialogs().Toast();
+    }
+    float Alpha() const { return toast_->CanvasGroup->alpha(); }
+    float Y() const { return toast_->CanvasGroup->transform()->localPosition().y; }
+
+    Toast* toast_ = nullptr;
+};
+
+TEST_F(ToastTest, StandsForASecondThenDriftsUpAndFadesAndCloses) {
+    toast_->Show("Not enought gem");
+    EXPECT_EQ(toast_->Text->text(), "Not enought gem");
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Y(), 200.0f);
+
+    engine_.StepFrames(59);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Y(), 200.0f);
+    engine_.StepFrames(16);
+    EXPECT_LT(Alpha(), 1.0f);
+    EXPECT_GT(Alpha(), 0.0f);
+    EXPECT_GT(Y(), 200.0f);
+    EXPECT_TRUE(Active(toast_));
+
+    engine_.StepFrames(15);  // 1.5 s after it was shown
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(Y(), 350.0f);
+    EXPECT_FALSE(Active(toast_));
+}
+
+TEST_F(ToastTest, ANewMessageReplacesTheOneOnScreenAndRestartsIt) {
+    toast_->Show("first");
+    engine_.StepFrames(75);  // fading
+    toast_->Show("second");
+    EXPECT_EQ(toast_->Text->text(), "second");
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Y(), 200.0f);
+
+    engine_.StepFrames(30);  // past the first message's end
+    EXPECT_TRUE(Active(toast_));
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Y(), 200.0f);
+    engine_.StepFrames(60);
+    EXPECT_FALSE(Active(toast_));
+    EXPECT_EQ(bannerHides_, 1);
+}
+
+TEST_F(ToastTest, RunsOnGameTime) {
+    fw::Time::SetTimeScale(0.0f);
+    toast_->Show("frozen");
+    engine_.StepFrames(120);
+    EXPECT_TRUE(Active(toast_));
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    fw::Time::SetTimeScale(1.0f);
+    engine_.StepFrames(95);
+    EXPECT_FALSE(Active(toast_));
+}
+
+}  // namespace
+}  // namespace fletchwold
