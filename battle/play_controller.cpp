@@ -218,11 +218,14 @@ fw::Routine PlayController::Victory() {
     MatchLink::PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_VICTORY);
 
     co_await fw::WaitForSeconds{1.0f};
-    if (fw::Camera* camera = MainCamera.Get(); camera && Player) {
-        const glm::vec3 archer = Player->transform()->position();
+    if (fw::Camera* camera = MainCamera.Get()) {
         fw::DOOrthoSize(camera, kVictoryZoomSize, kCameraMoveSeconds);
-        fw::DOMove(camera->transform(), glm::vec3(archer.x, archer.y, kCameraRest.z) + kVictoryFrameOffset,
-                   kCameraMoveSeconds);
+        if (Player) {
+            const glm::vec3 archer = Player->transform()->position();
+            fw::DOMove(camera->transform(),
+                       glm::vec3(archer.x, archer.y, kCameraRest.z) + kVictoryFrameOffset,
+                       kCameraMoveSeconds);
+        }
     }
 #ifdef FW_HAS_INGAME_EFFECT
     if (IngameEffect && Player)
