@@ -15,9 +15,12 @@ namespace {
 /// The toast's layout: a pill of `panelSize` canvas units with the message inside it. The toast places
 /// the pill itself when it shows (its local y), so no position is given here.
 struct ToastLayout {
-    glm::vec2 panelSize{640.0f, 96.0f};
-    glm::vec2 textInset{48.0f, 16.0f};
-    int fontSize = 32;
+    glm::vec2 panelSize{720.0f, 104.0f};
+    glm::vec2 textInset{52.0f, 14.0f};
+    int fontSize = 40;
+    /// The pill's art is 64 units tall with round ends of 30: it is drawn at this scale so that its ends
+    /// stay round at the panel's height.
+    float backScale = 104.0f / 64.0f;
     fw::Color textColor = fw::Color::FromBytes(0xFF, 0xF1, 0xD0);
 };
 
@@ -36,7 +39,10 @@ fw::GameObject* BuildToast(fw::Transform* parent) {
     fw::GameObject* group = CreateStretched("Group", root->transform());
     toast->Group = fw::UI::RectOf(group);
     fw::GameObject* message = CreateCentred("CanvasGroup", group->transform(), layout.panelSize);
-    AddImage(message, "Sprites/UI/Toast/back", true)->SetRaycastTarget(false);
+    fw::GameObject* back =
+        CreateCentred("ImageBack", message->transform(), layout.panelSize / layout.backScale);
+    back->transform()->SetLocalScale({layout.backScale, layout.backScale, 1.0f});
+    AddImage(back, "Sprites/UI/Toast/back", true)->SetRaycastTarget(false);
     auto* fading = message->AddComponent<fw::CanvasGroup>();
     fading->SetBlocksRaycasts(false);
     fading->SetInteractable(false);
