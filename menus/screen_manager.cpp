@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/play_controller.h"
 #include "core/game_controller.h"
 #include "engine/app/engine.h"
 #include "engine/app/time.h"
@@ -22,12 +23,13 @@ fletchwold::DialogLoad* Overlay() {
     return dialogs ? dialogs->DialogLoad() : nullptr;
 }
 
-/// The scene controller of the loaded scenes (the persistent hub carries none).
-StageController* FindLoadedStage() {
+/// The first T of the loaded scenes (the persistent hub carries no scene controller).
+template <class T>
+T* FindLoaded() {
     for (const auto& scene : fw::World::Current().scenes()) {
         if (scene->persistent()) continue;
         for (const auto& root : scene->roots()) {
-            if (StageController* stage = root->GetComponentInChildren<StageController>()) return stage;
+            if (T* found = root->GetComponentInChildren<T>()) return found;
         }
     }
     return nullptr;
@@ -70,8 +72,16 @@ fw::Routine ScreenManager::Switch(GAME_SCENE gameScene, std::function<void()> ca
 
 void ScreenManager::RecordStage(GAME_SCENE gameScene) {
     if (gameScene == GAME_SCENE::LOAD) return;
-    // A scene without a controller leaves the previous record in place.
-    if (StageController* stage = FindLoadedStage()) CurrentStage = stage;
+    if (gameScene == GAME_SCENE::PLAY) {
+        if (fletchwold::PlayController* play = FindLoaded<fletchwold::PlayController>()) {
+            PlayController = play;
+            CurrentStage = play;
+            return;
+        }
+    }
+    // A scene whose own controller is not built yet is run by whatever scene controller it carries; a
+    // scene without any leaves the previous record in place.
+    if (StageController* stage = FindLoaded<StageController>()) CurrentStage = stage;
 }
 
 void ScreenManager::Inspect(fw::InspectWriter& out) const {
