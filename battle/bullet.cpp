@@ -6,6 +6,7 @@
 #include "battle/character.h"
 #include "battle/kelvo_pool.h"
 #include "battle/match_link.h"
+#include "battle/physics_layers.h"
 #include "battle/weapon.h"
 #include "core/data_manager.h"
 #include "core/text_data.h"
@@ -42,8 +43,13 @@ void Bullet::SetInfo(Weapon* weaponParrent) {
     }
     TimeLife = 0.0f;
     IsDestroy = false;
-    // A pooled bullet may come back from a hit that stopped it.
-    if (auto* collider = GetComponent<fw::Collider2D>()) collider->SetEnabled(true);
+    // The side decides what the projectile meets; a pooled bullet may also come back from a hit that
+    // stopped it. The collider reads its layer when it is enabled.
+    if (auto* collider = GetComponent<fw::Collider2D>()) {
+        collider->SetEnabled(false);
+        if (weaponParrent) gameObject()->SetLayer(PhysicsLayers::ProjectileLayerFor(InGameTarget));
+        collider->SetEnabled(true);
+    }
 }
 
 void Bullet::SetBulletSpeed(float speed, float accel, float min, float max) {

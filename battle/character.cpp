@@ -54,10 +54,6 @@ void SetSprite(const fw::Ref<fw::SpriteRenderer>& renderer, const std::vector<fw
     if (renderer) renderer->SetSprite(PrefabController::At(set, index));
 }
 
-void SetLayerRecursive(fw::GameObject& object, int layer) {
-    object.SetLayer(layer);
-    for (const auto& child : object.children()) SetLayerRecursive(*child, layer);
-}
 }  // namespace
 
 void Character::Awake() {
@@ -176,7 +172,6 @@ Arrow* Character::CloneArrowTemp() {
     fw::GameObject* copy = fw::Instantiate(original, original->transform()->parent());
     if (!copy) return nullptr;
     copy->SetActive(false);
-    SetLayerRecursive(*copy, original->layer());
     fw::Transform* t = copy->transform();
     t->SetParent(transform()->parent(), true);
     // In flight an arrow follows its velocity; a mirrored picture would point backwards.

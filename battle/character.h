@@ -122,7 +122,7 @@ class Character : public InGameObject {
 
     /// Sets an animation trigger; nothing without an animator.
     void SetTrigger(const std::string& trigger);
-    /// A copy of ArrowTemp (inactive, on the template's layer) moved under this archer's parent with its
+    /// A copy of ArrowTemp (inactive) moved under this archer's parent with its
     /// world placement, never mirrored; null without a template.
     Arrow* CloneArrowTemp();
     /// Activates a cloned arrow, gives it this archer's arrow sprite, pushes it with `force` over the next

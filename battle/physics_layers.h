@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/in_game_type.h"
 
 namespace fletchwold {
 
@@ -25,8 +26,11 @@ struct PhysicsLayers {
     /// above, and each of them against the other layers). Call once when the battle scene is built;
     /// without a physics system it does nothing.
     static void Setup();
-    /// The arrow layer of the side that fires.
-    static int ArrowLayerOf(bool enemySide) { return enemySide ? ENEMY_ARROW : PLAYER_ARROW; }
+    /// The layer of a projectile that hurts `target`: the player's arrows hurt enemies, every other
+    /// projectile comes from the enemies' side.
+    static int ProjectileLayerFor(InGameType target) {
+        return target == InGameType::ENEMY ? PLAYER_ARROW : ENEMY_ARROW;
+    }
 };
 
 }  // namespace fletchwold
