@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "menus/dialog_load.h"
+#include "scenes/dialog_root.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
@@ -23,12 +24,9 @@ struct DialogLoadLayout {
 
 fw::GameObject* BuildDialogLoad(fw::Transform* parent) {
     const DialogLoadLayout layout;
-    fw::GameObject* root = CreateStretched("DialogLoad", parent);
-    auto* dialog = root->AddComponent<DialogLoad>();
-
     // The dimmer covers the whole screen and takes every pointer, so nothing is tapped mid-switch.
-    fw::GameObject* blur = CreateStretched("BackgroundBlur", root->transform());
-    dialog->BackgroundBlur = AddImage(blur, "Sprites/UI/Loading/overlay", true);
+    auto* dialog = CreateDialogRoot<DialogLoad>("DialogLoad", parent);
+    fw::GameObject* root = dialog->gameObject();
 
     fw::GameObject* group = CreateStretched("Group", root->transform());
     dialog->Group = fw::UI::RectOf(group);

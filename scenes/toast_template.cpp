@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "menus/toast.h"
+#include "scenes/dialog_root.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
@@ -26,13 +27,9 @@ struct ToastLayout {
 
 fw::GameObject* BuildToast(fw::Transform* parent) {
     const ToastLayout layout;
-    fw::GameObject* root = CreateStretched("Toast", parent);
-    auto* toast = root->AddComponent<Toast>();
-
     // The toast does not darken the screen nor take pointers: its dimmer is designed fully transparent.
-    fw::GameObject* blur = CreateStretched("BackgroundBlur", root->transform());
-    toast->BackgroundBlur = AddImage(blur, "Sprites/UI/Loading/overlay", true, fw::Color::Clear());
-    toast->BackgroundBlur->SetRaycastTarget(false);
+    auto* toast = CreateDialogRoot<Toast>("Toast", parent, fw::Color::Clear());
+    fw::GameObject* root = toast->gameObject();
 
     // The panel pops (scale) while the message inside it stands, then drifts and fades (position and
     // alpha): two objects, so the animations of one never stop the other's.
