@@ -43,8 +43,13 @@ void Bullet::SetInfo(Weapon* weaponParrent) {
     }
     TimeLife = 0.0f;
     IsDestroy = false;
-    // The side decides what the projectile meets; a pooled bullet may also come back from a hit that
-    // stopped it. The collider reads its layer when it is enabled.
+    if (_stopped && Body) {  // a pooled bullet back from a hit flies again
+        Body->SetIsKinematic(false);
+        Body->SetSimulated(true);
+    }
+    _stopped = false;
+    // The side decides what the projectile meets (a stopped bullet's collider is off, too); the collider
+    // reads its layer when it is enabled.
     if (auto* collider = GetComponent<fw::Collider2D>()) {
         collider->SetEnabled(false);
         if (weaponParrent) gameObject()->SetLayer(PhysicsLayers::ProjectileLayerFor(InGameTarget));
@@ -90,6 +95,7 @@ bool Bullet::OwnColliderEnabled() const {
 }
 
 void Bullet::StopBody() {
+    _stopped = true;
     if (Body) {
         Body->SetVelocity({0.0f, 0.0f});
         Body->SetAngularVelocity(0.0f);
@@ -158,7 +164,7 @@ void Bullet::Update() {
     const float dt = fw::Time::deltaTime();
     BulletSpeed = std::min(std::max(BulletSpeed + _bulletAccel * dt, _bulletMinSpeed), _bulletMaxSpeed);
     TimeLife += dt;
-    const bool flying = OwnColliderEnabled();
+    const bool flying = !_stopped;
     if (TimeLife > TimeAlive) {
         if (!BulletExplo.empty() && !IsDestroy) {
             fw::Instantiate(BulletExplo, transform()->position(), glm::quat(1, 0, 0, 0),

@@ -69,6 +69,8 @@ class Bullet : public IDamageable {
 
     float TimeLife = 0.0f;
     bool IsDestroy = false;
+    /// Stopped by what it struck: it no longer moves by itself.
+    bool _stopped = false;
     float _bulletAccel = 0.0f;
     float _bulletMaxSpeed = 0.0f;
     float _bulletMinSpeed = 0.0f;
