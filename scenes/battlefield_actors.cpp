@@ -1,7 +1,7 @@
 #include "scenes/battlefield_actors.h"
 
-#include "battle/physics_layers.h"
 #include "battle/hp_bar.h"
+#include "battle/physics_layers.h"
 #include "battle/player.h"
 #include "battle/tower.h"
 #include "core/data_manager.h"
