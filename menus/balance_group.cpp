@@ -1,0 +1,120 @@
+#include "menus/balance_group.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/data_manager.h"
+#include "core/format_util.h"
+#include "core/game_controller.h"
+#include "core/moment.h"
+#include "core/preference.h"
+#include "engine/app/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "menus/dialog_manager.h"
+#include "menus/dialog_more_energy.h"
+#include "menus/dialog_shop.h"
+
+namespace fletchwold {
+
+namespace {
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr float kRefreshInterval = 1.0f;
+
+/// A stored tagged moment carries bit 63 and not bit 62; anything else cannot be read.
+bool IsReadableTagged(int64_t tagged) {
+    const uint64_t bits = static_cast<uint64_t>(tagged);
+    return (bits >> 63) == 1 && ((bits >> 62) & 1) == 0;
+}
+
+void SetText(const fw::Ref<fw::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+PlayerInfo& Player() { return Preference::Instance().DataGame.PlayerInfo; }
+}  // namespace
+
+void BalanceGroup::Start() {
+    if (ButtonGold)
+        ButtonGold->onClick().AddListener([] {
+            if (auto* dialogs = GameController::DialogManager.Get()) dialogs->DialogShop()->Show();
+        });
+    if (ButtonGem)
+        ButtonGem->onClick().AddListener([] {
+            if (auto* dialogs = GameController::DialogManager.Get()) dialogs->DialogShop()->Show();
+        });
+    if (ButtonEnergy)
+        ButtonEnergy->onClick().AddListener([] {
+            if (auto* dialogs = GameController::DialogManager.Get()) dialogs->DialogMoreEnergy()->Show();
+        });
+}
+
+void BalanceGroup::Update() {
+    _time += fw::Time::deltaTime();
+    if (_time >= kRefreshInterval) {
+        _time = 0.0f;
+        if (Player().Energy < DataManager::MaxEnergy) {
+            CheckEnergy();
+        } else {
+            SetText(TextEnergyTime, "");
+        }
+        UpdateEnergy();
+    }
+    CheckEnergy();
+    UpdateGold();
+    UpdateGem();
+}
+
+void BalanceGroup::UpdateGold() { SetText(TextGold, FormatUtil::FormatMoney(Player().Gold)); }
+
+void BalanceGroup::UpdateGem() { SetText(TextGem, FormatUtil::FormatMoney(Player().Gem)); }
+
+void BalanceGroup::UpdateEnergy() {
+    SetText(TextEnergy, std::to_string(Player().Energy) + "/" + std::to_string(DataManager::MaxEnergy));
+}
+
+void BalanceGroup::CheckEnergy() {
+    PlayerInfo& player = Player();
+    if (player.TimeEnergy == 0) {
+        player.Energy = DataManager::MaxEnergy;
+        player.TimeEnergy = Moment::TaggedNow();
+    }
+    if (!IsReadableTagged(player.TimeEnergy)) {
+        player.TimeEnergy = Moment::TaggedNow();
+        return;
+    }
+    const int64_t now = Moment::LocalNow();
+    const int64_t since = Moment::DecodeTagged(player.TimeEnergy);
+    // Whole seconds only: a part of an interval already run stays counted in TimeEnergy.
+    const int64_t elapsed = std::max<int64_t>(now - since, 0) / kTicksPerSecond;
+    const int64_t gained = elapsed / SecondsPerEnergy;
+    const int64_t energy = std::min<int64_t>(player.Energy + gained, DataManager::MaxEnergy);
+    player.Energy = static_cast<int>(std::max<int64_t>(energy, 0));
+    const int64_t start = since + gained * SecondsPerEnergy * kTicksPerSecond;
+    player.TimeEnergy = Moment::EncodeTagged(start);
+
+    if (player.Energy >= DataManager::MaxEnergy) {
+        SetText(TextEnergyTime, "");
+        return;
+    }
+    const double runSeconds = static_cast<double>(now - start) / kTicksPerSecond;
+    const auto left = static_cast<int64_t>(SecondsPerEnergy - runSeconds);  // cut towards zero
+    SetText(TextEnergyTime, FormatUtil::FormatTime(left, false));
+}
+
+void BalanceGroup::UpdateBalancing() {
+    CheckEnergy();
+    UpdateGold();
+    UpdateGem();
+    UpdateEnergy();
+}
+
+void BalanceGroup::Inspect(fw::InspectWriter& out) const {
+    const PlayerInfo& player = Preference::Instance().DataGame.PlayerInfo;
+    out.Field("Gold", player.Gold);
+    out.Field("Gem", player.Gem);
+    out.Field("Energy", player.Energy);
+    out.Field("TimeEnergyText", TextEnergyTime ? TextEnergyTime->text() : std::string());
+}
+
+}  // namespace fletchwold

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "core/base_controller.h"
+#include "engine/object/ref.h"
+
+namespace fw {
+class Button;
+class Image;
+class Text;
+}  // namespace fw
+
+namespace fletchwold {
+
+/// The currency bar: gold, gems, energy and the countdown to the next energy point. It sits on the main
+/// menu and on every framed dialog, and it is the only place where energy regenerates: while none is on
+/// screen nothing regenerates, and the whole elapsed time is caught up at the next check (one point per
+/// 180 s of the device clock, up to DataManager::MaxEnergy). Main thread only.
+class BalanceGroup : public BaseController {
+  public:
+    /// Seconds of the device clock per regenerated energy point.
+    static constexpr int SecondsPerEnergy = 180;
+
+    fw::Ref<fw::Text> TextGold, TextGem, TextEnergy, TextEnergyTime;
+    /// The currency icons; fly effects use them as their picture and destination.
+    fw::Ref<fw::Image> ImageGold, ImageGem, ImageEnergy;
+    /// Optional: a bar may lack any of them.
+    fw::Ref<fw::Button> ButtonGold, ButtonGem, ButtonEnergy;
+
+    void UpdateGold();
+    void UpdateGem();
+    /// "12/30".
+    void UpdateEnergy();
+    /// Regenerates the energy the elapsed time pays for and writes the countdown (empty when full).
+    void CheckEnergy();
+    /// CheckEnergy, then every text.
+    void UpdateBalancing();
+
+    std::string TypeName() const override { return "BalanceGroup"; }
+    void Inspect(fw::InspectWriter& out) const override;
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    /// Seconds towards the once-a-second refresh; starts full so the first frame refreshes.
+    float _time = 1.0f;
+};
+
+}  // namespace fletchwold

@@ -1,0 +1,104 @@
+#include "menus/menu_services.h"
+
+#include <utility>
+
+#include "core/game_controller.h"
+
+// The services land beside the menus; until a service's header exists its calls do nothing.
+#if __has_include("services/audio_controller.h")
+#include "services/audio_controller.h"
+#define FW_HAS_AUDIO 1
+#endif
+#if __has_include("services/ads_controller.h")
+#include "services/ads_controller.h"
+#define FW_HAS_ADS 1
+#endif
+#if __has_include("services/analytics_controller.h")
+#include "services/analytics_controller.h"
+#define FW_HAS_ANALYTICS 1
+#endif
+#if __has_include("services/purchase_controller.h")
+#include "services/purchase_controller.h"
+#define FW_HAS_STORE 1
+#endif
+
+namespace fletchwold {
+
+namespace {
+constexpr const char* kSuperPackage = "fletchwold.product.superoffer";
+}  // namespace
+
+void MenuServices::PlayOneShot(const std::string& clip) {
+#ifdef FW_HAS_AUDIO
+    if (auto* audio = GameController::AudioController.Get()) audio->PlayOneShot(clip);
+#else
+    (void)clip;
+#endif
+}
+
+void MenuServices::PlayLoop(const std::string& clip) {
+#ifdef FW_HAS_AUDIO
+    if (auto* audio = GameController::AudioController.Get()) audio->PlayLoop(clip);
+#else
+    (void)clip;
+#endif
+}
+
+void MenuServices::StopBackgroundMusic(const std::string& clip) {
+#ifdef FW_HAS_AUDIO
+    if (auto* audio = GameController::AudioController.Get()) audio->StopBackgroundMusic(clip);
+#else
+    (void)clip;
+#endif
+}
+
+void MenuServices::PlayVibrate() {
+#ifdef FW_HAS_AUDIO
+    if (auto* audio = GameController::AudioController.Get()) audio->PlayVibrate();
+#endif
+}
+
+void MenuServices::ShowBanner(BannerPosition position) {
+#ifdef FW_HAS_ADS
+    if (auto* ads = GameController::AdsController.Get()) ads->SetBannerShow(true, position);
+#else
+    (void)position;
+#endif
+}
+
+void MenuServices::ShowRewarded(std::function<void()> onReward) {
+#ifdef FW_HAS_ADS
+    if (auto* ads = GameController::AdsController.Get()) ads->ShowRewarded(std::move(onReward));
+#else
+    (void)onReward;
+#endif
+}
+
+void MenuServices::LogEvent(const std::string& name) {
+#ifdef FW_HAS_ANALYTICS
+    if (auto* analytics = GameController::AnalyticsController.Get()) analytics->LogEvent(name);
+#else
+    (void)name;
+#endif
+}
+
+void MenuServices::BuyProduct(const std::string& productId) {
+#ifdef FW_HAS_STORE
+    if (auto* store = GameController::PurchaseController.Get()) store->BuyProduct(productId);
+#else
+    (void)productId;
+#endif
+}
+
+std::string MenuServices::GetPrice(const std::string& productId) {
+#ifdef FW_HAS_STORE
+    if (auto* store = GameController::PurchaseController.Get()) return store->GetPrice(productId);
+#else
+    (void)productId;
+#endif
+    return {};
+}
+
+std::string MenuServices::SuperPackage() { return kSuperPackage; }
+
+}  // namespace fletchwold
