@@ -14,6 +14,8 @@
 #include "menus/dialog_manager.h"
 #include "menus/load_controller.h"
 #include "menus/screen_manager.h"
+#include "battle/prefab_controller.h"
+#include "scenes/prefab_controller_template.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
@@ -57,11 +59,20 @@ HubService Dialogs() {
             GameController::AmongDescendants(GameController::DialogManager)};
 }
 
+/// The sprite registry and fly effects; its flying icons draw on the dialogs' canvas.
+HubService Prefabs() {
+    return {[](fw::GameObject& hub) {
+                PrefabControllerTemplate::Build(hub.transform(), hub.GetComponentInChildren<DialogManager>(true));
+            },
+            GameController::AmongDescendants(GameController::PrefabController)};
+}
+
 /// The hub's services in the order the hub publishes them. A service lands here with one line.
 std::vector<HubService> HubServices() {
     return {
         Dialogs(),
         Child<ScreenManager>("ScreenManager", GameController::ScreenManager),
+        Prefabs(),
     };
 }
 
