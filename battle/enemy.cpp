@@ -29,9 +29,10 @@ constexpr float kYoyoSeconds = 3.0f;
 constexpr float kAimMinX = 0.3f, kAimMaxX = 0.7f, kAimY = 0.3f;
 // Strength per unit of distance to the player, an integer drawn from this range.
 constexpr int kStrengthPerUnitFrom = 15, kStrengthPerUnitTo = 25;
-// A boss is shown larger than its template. The depth scale stays 1: a flat zero would make the
-// enemy's matrix singular, and arrows stuck in it could not be placed in its space.
-constexpr glm::vec3 kBossScale{-0.6f, 0.6f, 1.0f};
+// A boss is drawn this much larger than its template, facing the same way. The depth scale is left
+// alone: a flat zero would make the enemy's matrix singular, and arrows stuck in it could not be placed
+// in its space.
+constexpr float kBossGrowth = 1.25f;
 
 bool Coin() { return fw::Random::Range(0, 2) == 1; }
 }  // namespace
@@ -39,6 +40,12 @@ bool Coin() { return fw::Random::Range(0, 2) == 1; }
 void Enemy::Awake() {
     Character::Awake();
     _scaleSpeed = 1.0f;
+    if (fw::Animator* animator = Animator.Get()) {
+        fw::Ref<Enemy> self(this);
+        animator->SetEventHandler(kFightEvent, [self] {
+            if (self) self->OnFight();
+        });
+    }
 }
 
 void Enemy::SetUpCharacter(int level) {
@@ -129,7 +136,8 @@ void Enemy::Appear(int hardLevel) {
     SmartLevel = hardLevel > 3 && Coin() ? 1 : 0;
     if (IsBoss) {
         SmartLevel = 1;
-        transform()->SetLocalScale(kBossScale);
+        const glm::vec3 scale = transform()->localScale();
+        transform()->SetLocalScale({scale.x * kBossGrowth, scale.y * kBossGrowth, scale.z});
         SetUpOutFit(CharacterLevel % 10, CharacterLevel % 10);
     } else if (CharacterLevel > 3 && Coin()) {
         // A partial re-dress: bow, lower legs and arms of a richer set; the arrows keep their sprite.

@@ -36,6 +36,8 @@ class Enemy : public Character {
     static constexpr float kYoyoLow = -3.0f;
     static constexpr float kYoyoHigh = 3.0f;
     static constexpr float kDropHeight = 7.0f;
+    /// The handler name under which the "fight" animation's event strikes (OnFight).
+    static constexpr const char* kFightEvent = "OnFight";
 
     /// Character's set-up, then the walking speed of the template.
     void SetUpCharacter(int level) override;

@@ -5,6 +5,7 @@
 #include "scenes/dialog_load_template.h"
 #include "scenes/load_scene.h"
 #include "scenes/pending_stage_controller.h"
+#include "scenes/play_scene.h"
 #include "scenes/toast_template.h"
 
 namespace fletchwold {
@@ -22,6 +23,7 @@ void RegisterGameScenes() {
     RegisterLoadScene();
     RegisterPendingScene("Main", "MainController");
     RegisterPendingScene("Play", "PlayController");
+    RegisterPlayScene();
 
     RegisterDialogLoadTemplate();
     RegisterToastTemplate();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fletchwold {
+
+/// Registers the battle scene "Play" and the battle's own templates (the two enemies, the tutorial
+/// hint) with the engine.
+void RegisterPlayScene();
+
+}  // namespace fletchwold

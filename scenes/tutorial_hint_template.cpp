@@ -1,0 +1,67 @@
+#include "scenes/tutorial_hint_template.h"
+
+#include <cmath>
+#include <glm/glm.hpp>
+
+#include "battle/tut_group.h"
+#include "engine/object/templates.h"
+#include "engine/object/world.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
+#include "scenes/ui_builder.h"
+
+namespace fletchwold {
+
+namespace {
+// Canvas units from the screen's centre (128 units per world unit at the battle camera's size): the
+// gesture starts a little left of the centre and drags 2.6 units left and 1.5 down, which aims a shot
+// up to the right over the tower.
+constexpr glm::vec2 kBegin{-128.0f, 128.0f};
+constexpr glm::vec2 kEnd{-461.0f, -64.0f};
+constexpr glm::vec2 kHandSize{110.0f, 130.0f};
+constexpr glm::vec2 kDotSize{56.0f, 56.0f};
+const fw::Color kLineColor{1.0f, 1.0f, 1.0f, 0.7f};
+
+fw::GameObject* At(const char* name, fw::Transform* parent, const glm::vec2& size,
+                   const glm::vec2& position) {
+    return CreateCentred(name, parent, size, position);
+}
+}  // namespace
+
+void TutorialHintTemplate::Register() {
+    fw::Templates::Register(PATH, [](fw::Transform* parent) {
+        fw::BuildScope scope;
+        fw::GameObject* root = CreateStretched("TutGroup", parent);
+        auto* hint = root->AddComponent<TutGroup>();
+
+        fw::GameObject* line = At("ImageLine", root->transform(), {0.0f, TutGroup::kLineThickness}, kBegin);
+        fw::UI::RectOf(line)->SetPivot({0.0f, 0.5f});
+        const glm::vec2 span = kEnd - kBegin;
+        line->transform()->SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(span.y, span.x))});
+        fw::Image* lineImage = line->AddComponent<fw::Image>();
+        lineImage->SetColor(kLineColor);
+        lineImage->SetRaycastTarget(false);
+        hint->ImageLine = lineImage;
+
+        fw::Image* begin =
+            AddImage(At("ImageBegin", root->transform(), kDotSize, kBegin), "Sprites/UI/Badge/dot", false);
+        begin->SetRaycastTarget(false);
+        hint->ImageBegin = begin;
+
+        fw::GameObject* hand = At("ImageEnd", root->transform(), kHandSize, kBegin);
+        // The hand's fingertip, the sprite's pivot, is the point that moves.
+        fw::UI::RectOf(hand)->SetPivot({0.2727f, 0.9231f});
+        auto* group = hand->AddComponent<fw::CanvasGroup>();
+        group->SetAlpha(0.0f);
+        group->SetBlocksRaycasts(false);
+        AddImage(hand, "Sprites/UI/Tutorial/hand", false)->SetRaycastTarget(false);
+        hint->ImageEnd = group;
+
+        hint->TEnd = fw::UI::RectOf(At("TEnd", root->transform(), {10.0f, 10.0f}, kEnd));
+        return root;
+    });
+}
+
+}  // namespace fletchwold
