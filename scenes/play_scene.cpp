@@ -24,6 +24,7 @@
 #include "scenes/battlefield_actors.h"
 #include "scenes/enemy_templates.h"
 #include "scenes/play_hud.h"
+#include "scenes/projectile_templates.h"
 #include "scenes/tutorial_hint_template.h"
 
 // The effect factory and the end-of-match dialogs are written beside the battle; the scene links each
@@ -77,8 +78,8 @@ constexpr int kPropOrder = -5;
 constexpr int kGuideOrder = 200;
 constexpr int kMapCount = 10;
 // The guides reuse the interface's round dot, drawn at world sizes.
-constexpr float kDotPixelsPerUnit = 200.0f;
-constexpr float kMarkerPixelsPerUnit = 90.0f;
+constexpr float kDotPixelsPerUnit = 110.0f;
+constexpr float kMarkerPixelsPerUnit = 48.0f;
 const fw::Color kGuideColor{1.0f, 1.0f, 1.0f, 0.85f};
 const fw::Color kMarkerColor{1.0f, 1.0f, 1.0f, 0.45f};
 
@@ -152,7 +153,7 @@ fw::GameObject* BuildObstacle(const BattlefieldLayout& layout) {
 fw::SpriteRenderer* Marker(const char* name, fw::Transform* parent) {
     fw::GameObject* object = fw::GameObject::Create(name, parent);
     auto* sprite = object->AddComponent<fw::SpriteRenderer>();
-    sprite->SetSprite(Resized("Sprites/UI/Badge/dot", kMarkerPixelsPerUnit));
+    sprite->SetSprite(Resized("Sprites/UI/WorldMap/path_dot", kMarkerPixelsPerUnit));
     sprite->SetColor(kMarkerColor);
     sprite->SetSortingOrder(kGuideOrder);
     return sprite;
@@ -168,7 +169,7 @@ CharacterController* BuildAiming(const BattlefieldLayout& layout, PlayController
     auto* aiming = root->AddComponent<CharacterController>();
     aiming->PlayController = match;
     aiming->Character = player;
-    const fw::SpritePtr dot = Resized("Sprites/UI/Badge/dot", kDotPixelsPerUnit);
+    const fw::SpritePtr dot = Resized("Sprites/UI/WorldMap/path_dot", kDotPixelsPerUnit);
     for (int i = 0; i < layout.dots; ++i) {
         fw::GameObject* object = fw::GameObject::Create("Dots[" + std::to_string(i) + "]", root->transform());
         auto* sprite = object->AddComponent<fw::SpriteRenderer>();
@@ -265,6 +266,7 @@ void BuildPlayScene(fw::Scene&) {
 }  // namespace
 
 void RegisterPlayScene() {
+    ProjectileTemplates::Register();
     EnemyTemplates::Register();
     TutorialHintTemplate::Register();
     fw::SceneLoader::Register("Play", BuildPlayScene);

@@ -2,8 +2,8 @@
 
 namespace fletchwold {
 
-/// Registers the battle scene "Play" and the battle's own templates (the two enemies, the tutorial
-/// hint) with the engine.
+/// Registers the battle scene "Play" and the battle's own templates (arrow and bullet, the two enemies,
+/// the tutorial hint) with the engine.
 void RegisterPlayScene();
 
 }  // namespace fletchwold

@@ -46,7 +46,7 @@ void TutorialHintTemplate::Register() {
         hint->ImageLine = lineImage;
 
         fw::Image* begin =
-            AddImage(At("ImageBegin", root->transform(), kDotSize, kBegin), "Sprites/UI/Badge/dot", false);
+            AddImage(At("ImageBegin", root->transform(), kDotSize, kBegin), "Sprites/UI/WorldMap/path_dot", false);
         begin->SetRaycastTarget(false);
         hint->ImageBegin = begin;
 
