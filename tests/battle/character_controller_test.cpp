@@ -149,7 +149,9 @@ TEST_F(CharacterControllerTest, AShortReleaseCancelsTheShot) {
         Drag({0.0f, 0.0f}, {-c.drag, 0.0f});
         Release({-c.drag, 0.0f});
         ASSERT_EQ(archer->shots.size(), c.shoots ? 1u : 0u) << "drag " << c.drag;
-        if (c.shoots) EXPECT_NEAR(archer->shots[0], std::max(50.0f, c.drag * 100.0f), 0.01f);
+        if (c.shoots) {
+            EXPECT_NEAR(archer->shots[0], std::max(50.0f, c.drag * 100.0f), 0.01f);
+        }
         EXPECT_FALSE(GuidesShown()) << "an accepted release hides the guides, shot or not";
     }
 }

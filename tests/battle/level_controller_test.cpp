@@ -88,7 +88,9 @@ TEST_F(LevelControllerTest, EachStageSendsItsEnemies) {
         EXPECT_EQ(total, Match().TotalEnemy) << "the opening and the loop add up to the announced total";
         EXPECT_GE(total, c.minTotal);
         EXPECT_LE(total, c.maxTotal);
-        if (c.standingOnly) EXPECT_EQ(CountOf(spawned, kStandTemplate), total);
+        if (c.standingOnly) {
+            EXPECT_EQ(CountOf(spawned, kStandTemplate), total);
+        }
         EXPECT_EQ(spawned.front().templatePath, kStandTemplate);
         EXPECT_EQ(spawned.front().boss, c.bossFirst);
         EXPECT_EQ(spawned.front().level, c.firstLevel);

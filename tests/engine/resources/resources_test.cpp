@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,10 @@ void WritePng(const fs::path& file, int width, int height) {
 class ResourcesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / "fw_resources_test";
+        // ctest runs each test in its own process at the same time, so each gets its own root.
+        root_ = fs::path(::testing::TempDir()) /
+                ("fw_resources_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         WriteFile(root_ / "Sprites/Archer/3/head.svg", Svg(64, 68, "#c08040"));
         WriteFile(root_ / "Sprites/UI/frame.svg", Svg(40, 40, "#ffffff"));
