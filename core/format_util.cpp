@@ -1,8 +1,8 @@
 #include "core/format_util.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
+
+#include "core/float_text.h"
 
 namespace fletchwold {
 namespace {
@@ -16,15 +16,6 @@ std::string PadTwo(int64_t value) {
     std::string text = std::to_string(value);
     if (text.size() == 1) text.insert(0, "0");
     return text;
-}
-
-// The shortest text that reads back to the same float, in fixed notation with a point whatever the
-// locale, so a label never shows an exponent or a decimal comma.
-std::string ShortestFixed(float value) {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (error != std::errc()) return "0";
-    return std::string(buffer, end);
 }
 
 }  // namespace
@@ -79,7 +70,7 @@ std::string FormatUtil::FormatMoney(int64_t money) {
         x /= 1e3f;
         unit = "K";
     }
-    return ShortestFixed(Floor2(x)) + unit;
+    return FloatText::Fixed(Floor2(x)) + unit;
 }
 
 std::string FormatUtil::FormatMoneyDetail(int64_t money) {

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <type_traits>
 
+#include "core/float_text.h"
+
 namespace fletchwold {
 namespace {
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -165,14 +167,13 @@ void XmlValue::AppendFloat(std::string& out, float value) {
         return;
     }
     // The shortest round-trip digits come in scientific form, "d.ddde±x"; lay them out again.
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<size_t>(end - buffer));
+    const std::string scientificText = FloatText::Scientific(value);
+    const std::string_view scientific(scientificText);
     const size_t e = scientific.find('e');
     std::string_view mantissa = scientific.substr(0, e);
     int exponent = 0;
-    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), end, exponent);
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'),
+                    scientific.data() + scientific.size(), exponent);
     if (mantissa.front() == '-') {
         out += '-';
         mantissa.remove_prefix(1);

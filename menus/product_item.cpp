@@ -1,7 +1,6 @@
 #include "menus/product_item.h"
 
-#include <charconv>
-
+#include "core/float_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menus/menu_services.h"
@@ -12,9 +11,7 @@ std::string ProductItem::PriceText(const std::string& productId, float fallbackU
     std::string price = MenuServices::GetPrice(productId);
     if (!price.empty()) return price;
     // The shortest text that reads back as the same price, whatever the locale: 0.99, 19.99, 5.
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof(digits), fallbackUsd).ptr;
-    return std::string(digits, end) + " USD";
+    return FloatText::Shortest(fallbackUsd) + " USD";
 }
 
 void ProductItem::Awake() {

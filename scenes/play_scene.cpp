@@ -1,6 +1,7 @@
 #include "scenes/play_scene.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -196,36 +197,30 @@ CharacterController* BuildAiming(const BattlefieldLayout& layout, PlayController
     return aiming;
 }
 
-/// How the battle opens the dialogs of the menus layer: each through the dialog registry of the hub.
+/// Opens the dialog that `accessor` of the hub's dialog registry makes.
+template <class T>
+std::function<void()> Opening(T* (DialogManager::*accessor)()) {
+    return [accessor] {
+        if (DialogManager* registry = GameController::DialogManager.Get()) {
+            if (T* dialog = (registry->*accessor)()) dialog->Show();
+        }
+    };
+}
+
+/// How the battle opens the dialogs of the menus layer.
 MatchDialogs Dialogs() {
     MatchDialogs dialogs;
 #ifdef FW_HAS_DIALOG_GAME_OVER
-    dialogs.ShowGameOver = [] {
-        if (DialogManager* registry = GameController::DialogManager.Get()) {
-            if (auto* dialog = registry->DialogGameOver()) dialog->Show();
-        }
-    };
+    dialogs.ShowGameOver = Opening(&DialogManager::DialogGameOver);
 #endif
 #ifdef FW_HAS_DIALOG_SECOND_CHANCE
-    dialogs.ShowSecondChance = [] {
-        if (DialogManager* registry = GameController::DialogManager.Get()) {
-            if (auto* dialog = registry->DialogSecondChance()) dialog->Show();
-        }
-    };
+    dialogs.ShowSecondChance = Opening(&DialogManager::DialogSecondChance);
 #endif
 #ifdef FW_HAS_DIALOG_SPIN
-    dialogs.ShowSpin = [] {
-        if (DialogManager* registry = GameController::DialogManager.Get()) {
-            if (auto* dialog = registry->DialogSpin()) dialog->Show();
-        }
-    };
+    dialogs.ShowSpin = Opening(&DialogManager::DialogSpin);
 #endif
 #ifdef FW_HAS_DIALOG_PAUSE
-    dialogs.ShowPause = [] {
-        if (DialogManager* registry = GameController::DialogManager.Get()) {
-            if (auto* dialog = registry->DialogPause()) dialog->Show();
-        }
-    };
+    dialogs.ShowPause = Opening(&DialogManager::DialogPause);
 #endif
     return dialogs;
 }
