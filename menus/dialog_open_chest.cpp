@@ -1,13 +1,189 @@
 #include "menus/dialog_open_chest.h"
 
+#include <memory>
+
+#include "core/data_manager.h"
+#include "core/data_resources.h"
+#include "core/preference.h"
+#include "engine/app/random.h"
+#include "engine/object/game_object.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "menus/dialog_manager.h"
+#include "menus/menu_services.h"
+
+// The prize cards are the spin's tiles; until that tile class exists the prizes are credited without
+// being drawn.
+#if __has_include("menus/spin_item.h")
+#include "menus/dialog_spin.h"
+#include "menus/spin_item.h"
+#define FW_HAS_SPIN_ITEM 1
+#endif
 
 namespace fletchwold {
 
-fletchwold::DialogOpenChest* DialogManager::DialogOpenChest() {
-    return Dialog(_dialogOpenChest, OpenChestPrefab);
+namespace {
+enum Kind { GOLD = 0, GEM, ENERGY, MANA, RING, ARMOR, BOW };
+constexpr int kCommonPrizes = 3;
+constexpr int kOtherPrizes = 5;
+}  // namespace
+
+fletchwold::DialogOpenChest* DialogManager::DialogOpenChest() { return Dialog(_dialogOpenChest, OpenChestPrefab); }
+
+void DialogOpenChest::Awake() {
+    Popup::Awake();
+    fw::Ref<DialogOpenChest> self(this);
+    if (ButtonClose) ButtonClose->onClick().AddListener([self] {
+        if (self) self->Hide();
+    });
 }
 
-void DialogOpenChest::Show(int) { Popup::Show(); }
+int DialogOpenChest::PrizeCount() const { return _typeBox == 0 ? kCommonPrizes : kOtherPrizes; }
+
+void DialogOpenChest::Show(int typeBox) {
+    Popup::Show();
+    _typeBox = typeBox < 0 ? 0 : (typeBox > 2 ? 2 : typeBox);
+    if (ImageChest && _typeBox < static_cast<int>(BoxSprites.size())) ImageChest->SetSprite(BoxSprites[_typeBox]);
+#ifdef FW_HAS_SPIN_ITEM
+    for (const fw::Ref<SpinItem>& tile : SpinItems) {
+        if (tile) tile->gameObject()->SetActive(false);
+    }
+#endif
+    if (ButtonClose) ButtonClose->gameObject()->SetActive(false);
+    StartRoutine(Opening());
+}
+
+fw::Routine DialogOpenChest::Opening() {
+    fw::Transform* chest = ImageChest ? ImageChest->transform() : nullptr;
+    MenuServices::PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CHEST);
+    if (chest) {
+        fw::Tweens::Kill(chest);
+        chest->SetLocalScale(glm::vec3(1.0f));
+        chest->SetLocalEulerAngles(glm::vec3(0.0f));
+        fw::DOScale(chest, glm::vec3(0.95f, 0.75f, 1.0f), 0.2f);
+    }
+    co_await fw::WaitForSeconds{0.25f};
+    if (chest) fw::DOScale(chest, 1.6f, 0.2f).SetEase(fw::Ease::OutQuart);
+    co_await fw::WaitForSeconds{0.2f};
+    if (chest) fw::DOScale(chest, 1.3f, 0.1f);
+    co_await fw::WaitForSeconds{0.1f};
+    InitItem();
+    for (int i = 0; i < PrizeCount(); ++i) {
+        if (chest) {
+            fw::Ref<DialogOpenChest> self(this);
+            fw::Tweens::CreateSequence()
+                .Append(fw::DOLocalRotate(chest, {0.0f, 0.0f, -10.0f}, 0.05f))
+                .AppendCallback([self, i] {
+                    MenuServices::PlayVibrate();
+                    MenuServices::PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CARD);
+#ifdef FW_HAS_SPIN_ITEM
+                    if (!self || i >= static_cast<int>(self->SpinItems.size()) || !self->SpinItems[i]) return;
+                    SpinItem& tile = *self->SpinItems[i];
+                    if (tile.Background && self->ImageChest) {
+                        fw::Transform* card = tile.Background->transform();
+                        const glm::vec3 place = card->position();
+                        card->SetPosition(self->ImageChest->transform()->position());
+                        fw::DOScale(card, 1.0f, 0.3f);
+                        fw::DOMove(card, place, 0.3f);
+                    }
+#else
+                    (void)self;
+                    (void)i;
+#endif
+                })
+                .Append(fw::DOLocalRotate(chest, {0.0f, 0.0f, 10.0f}, 0.1f))
+                .Append(fw::DOLocalRotate(chest, {0.0f, 0.0f, 0.0f}, 0.05f))
+                .Append(fw::DOScale(chest, 1.4f, 0.1f).SetLoops(2, fw::LoopType::Yoyo))
+                .SetTarget(chest);
+        }
+        co_await fw::WaitForSeconds{0.5f};
+    }
+    if (chest) fw::DOScale(chest, 1.0f, 0.25f);
+    co_await fw::WaitForSeconds{0.25f};
+    if (ButtonClose) ButtonClose->gameObject()->SetActive(true);
+}
+
+DialogOpenChest::Prize DialogOpenChest::DrawPrize(int multiplier) const {
+    DataManager& data = DataManager::Instance();
+    Prize prize;
+    prize.Kind = data.RandomId(_probability);
+    switch (prize.Kind) {
+        case GOLD:
+            prize.Value = data.GetGoldLv(multiplier * (250 + 20 * fw::Random::Range(0, 5)));
+            break;
+        case GEM:
+            prize.Value = (5 + fw::Random::Range(1, 10)) * multiplier;
+            break;
+        case ENERGY:
+            prize.Value = (5 + fw::Random::Range(1, 3)) * multiplier;
+            break;
+        case MANA:
+            prize.Value = fw::Random::Range(1, 4) * multiplier;
+            break;
+        default:
+            prize.Value = fw::Random::Range(0, _typeBox / 2 + 2);  // the item's star
+            break;
+    }
+    return prize;
+}
+
+void DialogOpenChest::InitItem() {
+    _prizes.clear();
+    const int multiplier = static_cast<int>(_typeBox * 1.5f) + 1;
+    for (int i = 0; i < PrizeCount(); ++i) {
+        const Prize prize = DrawPrize(multiplier);
+        _prizes.push_back(prize);
+        Credit(prize, i);
+    }
+}
+
+void DialogOpenChest::Credit(const Prize& prize, int index) {
+    DataManager& data = DataManager::Instance();
+    std::shared_ptr<PropertyInfo> item;
+    switch (prize.Kind) {
+        case GOLD:
+            data.EarnGold(prize.Value);
+            break;
+        case GEM:
+            data.EarnGem(prize.Value);
+            break;
+        case ENERGY:
+            data.EarnEnergy(prize.Value);
+            break;
+        case MANA:
+            data.EarnMana(prize.Value);
+            break;
+        default: {
+            const PropertyType type =
+                prize.Kind == RING ? PropertyType::RING : (prize.Kind == ARMOR ? PropertyType::ARMOR : PropertyType::BOW);
+            item = std::make_shared<PropertyInfo>();
+            item->CharacterProperty = data.CreateProperty(type, prize.Value);
+            item->Rank = item->CharacterProperty.Star;
+            data.ArcherWarning = true;
+            Preference::Instance().DataGame.PlayerInfo.AddProperty(item);
+            break;
+        }
+    }
+#ifdef FW_HAS_SPIN_ITEM
+    if (index >= static_cast<int>(SpinItems.size()) || !SpinItems[index]) return;
+    SpinItem& tile = *SpinItems[index];
+    if (item) {
+        tile.SetInfo(item->CharacterProperty);
+    } else {
+        tile.SetInfo(static_cast<DialogSpin::SpinType>(prize.Kind), prize.Value);
+    }
+    tile.gameObject()->SetActive(true);
+    if (tile.Background) tile.Background->transform()->SetLocalScale(glm::vec3(0.0f));
+#else
+    (void)index;
+#endif
+}
+
+void DialogOpenChest::Inspect(fw::InspectWriter& out) const {
+    out.Field("TypeBox", _typeBox);
+    out.Field("Prizes", static_cast<int>(_prizes.size()));
+}
 
 }  // namespace fletchwold

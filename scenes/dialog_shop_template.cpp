@@ -1,0 +1,180 @@
+#include "scenes/dialog_shop_template.h"
+
+#include <array>
+
+#include "engine/object/game_object.h"
+#include "menus/balance_group.h"
+#include "engine/object/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
+#include "menus/balance_group.h"
+#include "menus/chest_item.h"
+#include "menus/dialog_shop.h"
+#include "menus/free_reward_item.h"
+#include "menus/gold_product_item.h"
+#include "menus/product_item.h"
+#include "presentation/color_yoyo_effect.h"
+#include "scenes/dialog_root.h"
+#include "scenes/menu_widgets.h"
+
+namespace fletchwold {
+
+namespace {
+/// A chest offer: its price (gold for the common one, before the stage scaling) and its waiting time.
+struct ChestOffer {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+    int price;
+    int64_t freeTime;
+};
+
+/// A pack of gold for gems.
+struct GoldPack {
+    int price;
+    int value;
+};
+
+struct ShopLayout {
+    glm::vec2 panelSize{2180.0f, 1200.0f};
+    glm::vec2 cardSize{380.0f, 380.0f};
+    float cardStep = 410.0f;
+    float topRowY = 250.0f;
+    glm::vec2 smallCard{300.0f, 250.0f};
+    float smallStep = 325.0f;
+    float productsY = -110.0f;
+    float goldY = -410.0f;
+    /// The gem reward's amount per advertisement.
+    int freeGems = 10;
+    std::array<ChestOffer, 3> chests{{{"CommonChest", "common_closed", "COMMON", 1000, 10 * 60},
+                                      {"RareChest", "rare_closed", "RARE", 60, 4 * 3600},
+                                      {"LegendChest", "legend_closed", "LEGEND", 150, 12 * 3600}}};
+    int productTiles = 6;
+    std::array<GoldPack, 4> goldPacks{{{20, 2000}, {50, 5500}, {100, 12000}, {250, 32000}}};
+};
+
+fw::GameObject* Card(const std::string& name, fw::Transform* panel, const glm::vec2& size, const glm::vec2& at) {
+    return MenuWidgets::Panel(name, panel, size, at, "Sprites/UI/Panel/inset");
+}
+
+FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float x, int type, BalanceGroup& balance) {
+    const bool gold = type == 0;
+    fw::GameObject* card = Card(gold ? "FreeGold" : "FreeGem", panel, layout.cardSize, {x, layout.topRowY});
+    auto* item = card->AddComponent<FreeRewardItem>();
+    item->Type = type;
+    item->GoldIcon = balance.ImageGold;
+    item->GemIcon = balance.ImageGem;
+    fw::Transform* t = card->transform();
+    MenuWidgets::Label("Caption", t, {340.0f, 50.0f}, {0.0f, 150.0f}, gold ? "FREE GOLD" : "FREE GEMS", 34,
+                       MenuWidgets::Gold())
+        ->SetBold(true);
+    MenuWidgets::Picture("Icon", t, {130.0f, 130.0f}, {0.0f, 50.0f}, gold ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
+    item->TextValue = MenuWidgets::Label("TextValue", t, {300.0f, 50.0f}, {0.0f, -40.0f}, "", 38);
+    item->TextValue->SetBold(true);
+    item->TextRemain = MenuWidgets::Label("TextRemain", t, {340.0f, 40.0f}, {0.0f, -85.0f}, "", 26);
+    item->Button = MenuWidgets::LabelButton("Button", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
+    item->Button->gameObject()->AddComponent<fw::CanvasGroup>();
+    fw::Image* flash = MenuWidgets::Picture("FlashEfffect", item->Button->transform(), {280.0f, 80.0f}, {0.0f, 0.0f},
+                                            "Sprites/Effects/flash");
+    auto* pulse = flash->gameObject()->AddComponent<ColorYoyoEffect>();
+    pulse->Speed = 0.6f;
+    pulse->ToColor = fw::Color{1.0f, 1.0f, 1.0f, 0.15f};
+    MenuWidgets::Picture("Video", item->Button->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f}, "Sprites/UI/Icons/video");
+    MenuWidgets::Label("Text", item->Button->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", 34)->SetBold(true);
+    if (!gold) item->SetValue(layout.freeGems);
+    return item;
+}
+
+ChestItem* Chest(fw::Transform* panel, const ShopLayout& layout, float x, int type) {
+    const ChestOffer& offer = layout.chests[type];
+    fw::GameObject* card = Card(offer.name, panel, layout.cardSize, {x, layout.topRowY});
+    auto* chest = card->AddComponent<ChestItem>();
+    chest->Type = type;
+    chest->Price = offer.price;
+    chest->FreeTime = offer.freeTime;
+    fw::Transform* t = card->transform();
+    MenuWidgets::Label("Caption", t, {340.0f, 50.0f}, {0.0f, 150.0f}, offer.caption, 34, MenuWidgets::Gold())->SetBold(true);
+    MenuWidgets::Picture("ImageChest", t, {200.0f, 180.0f}, {0.0f, 40.0f}, std::string("Sprites/UI/Chest/") + offer.sprite);
+    chest->TextTime = MenuWidgets::Label("TextTime", t, {360.0f, 40.0f}, {0.0f, -75.0f}, "", 24);
+    chest->ButtonBuy = MenuWidgets::LabelButton("ButtonBuy", t, {300.0f, 90.0f}, {0.0f, -140.0f}, type == 0 ? "orange" : "blue",
+                                                "", 34);
+    MenuWidgets::Picture("Currency", chest->ButtonBuy->transform(), {56.0f, 56.0f}, {-80.0f, 0.0f},
+                         type == 0 ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
+    chest->TextPrice = MenuWidgets::Label("TextPrice", chest->ButtonBuy->transform(), {170.0f, 60.0f}, {30.0f, 0.0f}, "", 36);
+    chest->TextPrice->SetBold(true);
+    chest->ButtonFree = MenuWidgets::LabelButton("ButtonFree", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
+    MenuWidgets::Picture("Video", chest->ButtonFree->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f}, "Sprites/UI/Icons/video");
+    MenuWidgets::Label("Text", chest->ButtonFree->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", 34)->SetBold(true);
+    return chest;
+}
+
+ProductItem* Product(fw::Transform* panel, const ShopLayout& layout, int index) {
+    const float x = layout.smallStep * (static_cast<float>(index) - 0.5f * static_cast<float>(layout.productTiles - 1));
+    fw::GameObject* card = Card("ProductItems[" + std::to_string(index) + "]", panel, layout.smallCard, {x, layout.productsY});
+    auto* product = card->AddComponent<ProductItem>();
+    product->Id = index;
+    fw::Transform* t = card->transform();
+    MenuWidgets::Picture("Icon", t, {100.0f, 100.0f}, {0.0f, 60.0f}, "Sprites/UI/Currency/gem");
+    product->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 50.0f}, {0.0f, -15.0f}, "", 38);
+    product->TextValue->SetBold(true);
+    product->Button = MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "gold", "", 30);
+    product->TextPrice = MenuWidgets::Label("TextPrice", product->Button->transform(), {230.0f, 60.0f}, {0.0f, 0.0f}, "", 30,
+                                            MenuWidgets::Ink());
+    product->TextPrice->SetBold(true);
+    return product;
+}
+
+GoldProductItem* Gold(fw::Transform* panel, const ShopLayout& layout, int index, BalanceGroup& balance) {
+    const int packs = static_cast<int>(layout.goldPacks.size());
+    const float x = layout.smallStep * (static_cast<float>(index) - 0.5f * static_cast<float>(packs - 1));
+    fw::GameObject* card = Card("GoldProductItemps[" + std::to_string(index) + "]", panel, layout.smallCard, {x, layout.goldY});
+    auto* pack = card->AddComponent<GoldProductItem>();
+    pack->Id = index;
+    pack->Price = layout.goldPacks[index].price;
+    pack->Value = layout.goldPacks[index].value;
+    pack->ImageCoin = balance.ImageGold;
+    fw::Transform* t = card->transform();
+    MenuWidgets::Picture("Icon", t, {100.0f, 100.0f}, {0.0f, 60.0f}, "Sprites/UI/Currency/gold");
+    pack->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 50.0f}, {0.0f, -15.0f}, "", 38);
+    pack->TextValue->SetBold(true);
+    pack->Button = MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "blue", "", 30);
+    MenuWidgets::Picture("Gem", pack->Button->transform(), {50.0f, 50.0f}, {-60.0f, 0.0f}, "Sprites/UI/Currency/gem");
+    pack->TextPrice = MenuWidgets::Label("TextPrice", pack->Button->transform(), {140.0f, 60.0f}, {30.0f, 0.0f}, "", 32);
+    pack->TextPrice->SetBold(true);
+    return pack;
+}
+
+fw::GameObject* BuildShop(fw::Transform* parent) {
+    const ShopLayout layout;
+    auto* dialog = CreateDialogRoot<DialogShop>("DialogShop", parent, MenuWidgets::Dimmer());
+    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, -20.0f},
+                                               "Sprites/UI/Frame/backdrop");
+    dialog->Group = fw::UI::RectOf(group);
+    fw::Transform* panel = group->transform();
+    const float top = 0.5f * layout.panelSize.y;
+    MenuWidgets::Picture("Ribbon", panel, {520.0f, 130.0f}, {-700.0f, top - 30.0f}, "Sprites/UI/Panel/ribbon_gold", true);
+    MenuWidgets::Label("TextTitle", panel, {520.0f, 100.0f}, {-700.0f, top - 22.0f}, "SHOP", 58, MenuWidgets::Ink())
+        ->SetBold(true);
+    BalanceGroup* balance = MenuWidgets::Balance(panel, {260.0f, top - 40.0f}, false);
+
+    dialog->FreeGold = FreeReward(panel, layout, -2.0f * layout.cardStep, 0, *balance);
+    dialog->FreeGem = FreeReward(panel, layout, -layout.cardStep, 1, *balance);
+    dialog->CommonChest = Chest(panel, layout, 0.0f, 0);
+    dialog->RareChest = Chest(panel, layout, layout.cardStep, 1);
+    dialog->LegendChest = Chest(panel, layout, 2.0f * layout.cardStep, 2);
+    for (int i = 0; i < layout.productTiles; ++i) dialog->ProductItems.emplace_back(Product(panel, layout, i));
+    for (int i = 0; i < static_cast<int>(layout.goldPacks.size()); ++i) {
+        dialog->GoldProductItemps.emplace_back(Gold(panel, layout, i, *balance));
+    }
+    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f, 0.5f * layout.panelSize - glm::vec2(40.0f),
+                                                  "red", "close");
+    return dialog->gameObject();
+}
+}  // namespace
+
+void DialogShopTemplate::Register() { fw::Templates::Register("Prefabs/DialogShop", BuildShop); }
+
+}  // namespace fletchwold

@@ -1,0 +1,213 @@
+#include "scenes/menu_widgets.h"
+
+#include "engine/object/game_object.h"
+#include "engine/resources/resources.h"
+#include "engine/object/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
+#include "menus/armor_item.h"
+#include "menus/balance_group.h"
+#include "menus/tdialog.h"
+#include "scenes/ui_builder.h"
+
+namespace fletchwold {
+
+namespace {
+/// The currency bar's layout: three pills side by side.
+struct BalanceLayout {
+    glm::vec2 pillSize{300.0f, 76.0f};
+    float pillGap = 330.0f;
+    float iconSize = 84.0f;
+    int fontSize = 34;
+    int timerFontSize = 24;
+    float plusSize = 56.0f;
+};
+
+/// The frame of a framed dialog: bars along the panel's edges, the title on the top bar.
+struct FrameLayout {
+    float topHeight = 150.0f;
+    float bottomHeight = 70.0f;
+    float sideWidth = 56.0f;
+    int titleFontSize = 56;
+};
+
+fw::Image* Pill(const std::string& name, fw::Transform* parent, const BalanceLayout& layout, float x,
+                const std::string& currency, bool withButton, fw::Text*& text, fw::Button*& button) {
+    fw::GameObject* pill = CreateCentred(name, parent, layout.pillSize, {x, 0.0f});
+    AddImage(pill, "Sprites/UI/Balance/back", true)->SetRaycastTarget(false);
+    fw::Image* icon = MenuWidgets::Picture("Image" + name, pill->transform(), glm::vec2(layout.iconSize),
+                                           {-0.5f * layout.pillSize.x + 10.0f, 0.0f},
+                                           "Sprites/UI/Currency/" + currency);
+    text = MenuWidgets::Label("Text" + name, pill->transform(), {layout.pillSize.x - 130.0f, layout.pillSize.y},
+                              {5.0f, 0.0f}, "0", layout.fontSize);
+    text->SetBold(true);
+    button = nullptr;
+    if (withButton) {
+        button = MenuWidgets::IconButton("Button" + name, pill->transform(), layout.plusSize,
+                                         {0.5f * layout.pillSize.x - 20.0f, 0.0f}, "green", "plus");
+    }
+    return icon;
+}
+
+fw::RectTransform* FramePiece(const std::string& name, fw::Transform* panel, const std::string& sprite,
+                              const glm::vec2& anchorMin, const glm::vec2& anchorMax, const glm::vec2& pivot,
+                              const glm::vec2& sizeDelta) {
+    fw::GameObject* piece = fw::UI::CreateObject(name, panel);
+    fw::RectTransform* rect = fw::UI::RectOf(piece);
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(sizeDelta);
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    AddImage(piece, sprite, true)->SetRaycastTarget(false);
+    return rect;
+}
+}  // namespace
+
+fw::Button* MenuWidgets::LabelButton(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                                     const glm::vec2& position, const std::string& colour, const std::string& label,
+                                     int fontSize) {
+    fw::GameObject* object = CreateCentred(name, parent, size, position);
+    fw::Image* image = AddImage(object, "Sprites/UI/Button/" + colour, true);
+    auto* button = object->AddComponent<fw::Button>();
+    button->SetTargetGraphic(image);
+    fw::GameObject* text = CreateStretched("Text", object->transform());
+    AddText(text, label, fontSize, Cream())->SetBold(true);
+    return button;
+}
+
+fw::Button* MenuWidgets::IconButton(const std::string& name, fw::Transform* parent, float diameter,
+                                    const glm::vec2& position, const std::string& colour, const std::string& glyph) {
+    fw::GameObject* object = CreateCentred(name, parent, glm::vec2(diameter), position);
+    fw::Image* image = AddImage(object, "Sprites/UI/Button/round_" + colour, false);
+    auto* button = object->AddComponent<fw::Button>();
+    button->SetTargetGraphic(image);
+    Picture("Icon", object->transform(), glm::vec2(diameter * 0.62f), {0.0f, 0.0f}, "Sprites/UI/Icons/" + glyph);
+    return button;
+}
+
+fw::Text* MenuWidgets::Label(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                             const glm::vec2& position, const std::string& text, int fontSize,
+                             const fw::Color& color, fw::Text::Alignment alignment) {
+    return AddText(CreateCentred(name, parent, size, position), text, fontSize, color, alignment);
+}
+
+fw::Image* MenuWidgets::Picture(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                                const glm::vec2& position, const std::string& sprite, bool sliced) {
+    fw::Image* image = AddImage(CreateCentred(name, parent, size, position), sprite, sliced);
+    image->SetRaycastTarget(false);
+    if (!sliced) image->SetPreserveAspect(true);
+    return image;
+}
+
+std::vector<fw::Ref<fw::Image>> MenuWidgets::Stars(const std::string& field, fw::Transform* parent, int count,
+                                                   float size, const glm::vec2& position, bool lit) {
+    std::vector<fw::Ref<fw::Image>> stars;
+    const float step = size * 0.9f;
+    for (int i = 0; i < count; ++i) {
+        const float x = position.x + step * (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1));
+        stars.emplace_back(Picture(field + "[" + std::to_string(i) + "]", parent, glm::vec2(size),
+                                   {x, position.y}, lit ? "Sprites/UI/Star/on" : "Sprites/UI/Star/off"));
+    }
+    return stars;
+}
+
+fw::GameObject* MenuWidgets::Panel(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                                   const glm::vec2& position, const std::string& sprite) {
+    fw::GameObject* panel = CreateCentred(name, parent, size, position);
+    AddImage(panel, sprite, true);
+    return panel;
+}
+
+BalanceGroup* MenuWidgets::Balance(fw::Transform* parent, const glm::vec2& position, bool withButtons) {
+    const BalanceLayout layout;
+    fw::GameObject* bar = CreateCentred("BalanceGroup", parent,
+                                        {3.0f * layout.pillGap, layout.pillSize.y + 40.0f}, position);
+    auto* balance = bar->AddComponent<BalanceGroup>();
+    fw::Text* text = nullptr;
+    fw::Button* button = nullptr;
+    balance->ImageGold = Pill("Gold", bar->transform(), layout, -layout.pillGap, "gold", withButtons, text, button);
+    balance->TextGold = text;
+    balance->ButtonGold = button;
+    balance->ImageGem = Pill("Gem", bar->transform(), layout, 0.0f, "gem", withButtons, text, button);
+    balance->TextGem = text;
+    balance->ButtonGem = button;
+    balance->ImageEnergy = Pill("Energy", bar->transform(), layout, layout.pillGap, "energy", withButtons, text, button);
+    balance->TextEnergy = text;
+    balance->ButtonEnergy = button;
+    balance->TextEnergyTime = Label("TextEnergyTime", bar->transform(), {200.0f, 30.0f},
+                                    {layout.pillGap, -0.5f * layout.pillSize.y - 14.0f}, "", layout.timerFontSize,
+                                    Gold());
+    return balance;
+}
+
+void MenuWidgets::Frame(TDialog& dialog, const std::string& title) {
+    const FrameLayout layout;
+    fw::Transform* panel = dialog.Group.Get();
+    dialog.TopT = FramePiece("TopT", panel, "Sprites/UI/Frame/top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
+                             {0.0f, layout.topHeight});
+    fw::Text* heading = Label("TextTitle", dialog.TopT->transform(), {900.0f, 80.0f}, {0.0f, 10.0f}, title,
+                              layout.titleFontSize, Gold());
+    heading->SetBold(true);
+    dialog.BotT = FramePiece("BotT", panel, "Sprites/UI/Frame/bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f},
+                             {0.0f, layout.bottomHeight});
+    dialog.LeftT = FramePiece("LeftT", panel, "Sprites/UI/Frame/left", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f},
+                              {layout.sideWidth, -layout.topHeight});
+    dialog.RightT = FramePiece("RightT", panel, "Sprites/UI/Frame/right", {0.5f, 0.0f}, {0.5f, 1.0f},
+                               {0.5f, 0.5f}, {layout.sideWidth, -layout.topHeight});
+}
+
+fw::Slider* MenuWidgets::Meter(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                               const glm::vec2& position, const std::string& fill) {
+    fw::GameObject* object = CreateCentred(name, parent, size, position);
+    AddImage(object, "Sprites/UI/Slider/back", true);
+    auto* slider = object->AddComponent<fw::Slider>();
+    slider->SetInteractable(false);
+    fw::GameObject* bar = CreateStretched("Fill", object->transform());
+    AddImage(bar, "Sprites/UI/Slider/fill_" + fill, true)->SetRaycastTarget(false);
+    slider->SetFillRect(fw::UI::RectOf(bar));
+    slider->SetValueWithoutNotify(0.0f);
+    return slider;
+}
+
+fw::RectTransform* MenuWidgets::ScrollGrid(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                                           const glm::vec2& position, const glm::vec2& cell, float spacing) {
+    fw::GameObject* view = CreateCentred(name, parent, size, position);
+    AddImage(view, "Sprites/UI/Panel/inset", true);
+    view->AddComponent<fw::RectMask2D>();
+    auto* scroll = view->AddComponent<fw::ScrollRect>();
+    scroll->horizontal = false;
+    fw::GameObject* content = fw::UI::CreateObject("Content", view->transform());
+    fw::RectTransform* rect = fw::UI::RectOf(content);
+    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    auto* grid = content->AddComponent<fw::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = glm::vec2(spacing);
+    grid->padding = {spacing, spacing, spacing, spacing};
+    grid->fitContent = true;
+    scroll->SetContent(rect);
+    return rect;
+}
+
+ArmorItem* MenuWidgets::ItemSlot(const std::string& name, fw::Transform* parent, const glm::vec2& position) {
+    auto* slot = fw::InstantiateAs<ArmorItem>("Prefabs/ArmorItem", parent);
+    if (!slot) return nullptr;
+    slot->gameObject()->SetName(name);
+    fw::UI::RectOf(slot->gameObject())->SetAnchoredPosition(position);
+    return slot;
+}
+
+fw::RectTransform* MenuWidgets::DialogGroup(fw::Transform* root) {
+    fw::GameObject* group = CreateStretched("Group", root);
+    return fw::UI::RectOf(group);
+}
+
+}  // namespace fletchwold

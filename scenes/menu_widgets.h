@@ -1,0 +1,76 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/object/ref.h"
+#include "engine/render/color.h"
+#include "engine/ui/text.h"
+
+namespace fw {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Slider;
+class Transform;
+}  // namespace fw
+
+namespace fletchwold {
+
+class ArmorItem;
+class BalanceGroup;
+class TDialog;
+
+/// The building blocks of the menu scene and the progression dialogs, in the game's art: labelled
+/// buttons, round icon buttons, labels, star rows, the currency bar and the dialog frame. Positions and
+/// sizes are canvas units from the parent's centre.
+class MenuWidgets {
+  public:
+    /// Text colours of the interface.
+    static fw::Color Cream() { return fw::Color::FromBytes(0xFF, 0xF1, 0xD0); }
+    static fw::Color Gold() { return fw::Color::FromBytes(0xFF, 0xD5, 0x6E); }
+    static fw::Color Ink() { return fw::Color::FromBytes(0x2B, 0x22, 0x33); }
+    /// The designed colour of a dialog's dimmer.
+    static fw::Color Dimmer() { return fw::Color::FromBytes(0x14, 0x0E, 0x1C, 0xC8); }
+
+    /// A sliced button of `colour` ("green", "blue", "orange", "red", "purple", "grey", "gold") with a
+    /// bold label in a child "Text".
+    static fw::Button* LabelButton(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                                   const glm::vec2& position, const std::string& colour, const std::string& label,
+                                   int fontSize = 40);
+    /// A round button of `colour` with a white glyph ("Sprites/UI/Icons/<glyph>").
+    static fw::Button* IconButton(const std::string& name, fw::Transform* parent, float diameter,
+                                  const glm::vec2& position, const std::string& colour, const std::string& glyph);
+    static fw::Text* Label(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                           const glm::vec2& position, const std::string& text, int fontSize,
+                           const fw::Color& color = Cream(),
+                           fw::Text::Alignment alignment = fw::Text::Alignment::MiddleCenter);
+    /// An image that does not take pointers.
+    static fw::Image* Picture(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                              const glm::vec2& position, const std::string& sprite, bool sliced = false);
+    /// `count` star images named `field[i]` in a row centred at `position`.
+    static std::vector<fw::Ref<fw::Image>> Stars(const std::string& field, fw::Transform* parent, int count,
+                                                 float size, const glm::vec2& position, bool lit = true);
+    /// A sliced panel of `sprite` ("Sprites/UI/Panel/dialog" by default).
+    static fw::GameObject* Panel(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                                 const glm::vec2& position, const std::string& sprite = "Sprites/UI/Panel/dialog");
+    /// The currency bar "BalanceGroup" (gold, gems, energy with its countdown), with its three buttons when
+    /// `withButtons`.
+    static BalanceGroup* Balance(fw::Transform* parent, const glm::vec2& position, bool withButtons);
+    /// The four frame pieces of a framed dialog inside its panel, `title` on the top piece.
+    static void Frame(TDialog& dialog, const std::string& title);
+    /// A read-only bar of `fill` ("green", "red", "blue", "gold") from 0 to 1.
+    static fw::Slider* Meter(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                             const glm::vec2& position, const std::string& fill);
+    /// A vertical scroll view of `size` whose content grows with a grid of `cell`-sized tiles; returns
+    /// the content, under which the tiles go.
+    static fw::RectTransform* ScrollGrid(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                                         const glm::vec2& position, const glm::vec2& cell, float spacing);
+    /// An item tile from "Prefabs/ArmorItem" named `name`, placed at `position`.
+    static ArmorItem* ItemSlot(const std::string& name, fw::Transform* parent, const glm::vec2& position);
+    /// A full-screen panel "Group" for a dialog.
+    static fw::RectTransform* DialogGroup(fw::Transform* root);
+};
+
+}  // namespace fletchwold
