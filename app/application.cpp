@@ -10,6 +10,7 @@
 #include "app/app_lifecycle.h"
 #include "app/drive_clock.h"
 #include "app/driver/driver.h"
+#include "app/driver/platform_commands.h"
 #include "app/game_systems.h"
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
@@ -116,6 +117,7 @@ bool Application::StartUp() {
     }
     GameSystems::AddTo(*engine_, std::move(renderer), std::move(audio));
 
+    PlatformCommands::Install(config_);
     RegisterGameScenes();
     if (!engine_->scenes().LoadNow("Load")) {
         fw::Log::Error("the game has no \"Load\" scene");

@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
+#include "engine/tasks/main_thread_queue_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/event_system.h"
 
@@ -12,6 +13,8 @@ namespace fletchwold {
 
 void GameSystems::AddTo(fw::Engine& engine, std::unique_ptr<fw::Renderer> renderer,
                         std::unique_ptr<fw::AudioSystem> audio) {
+    // Results handed back from other threads run first, so the whole frame sees them.
+    engine.AddSystem(std::make_unique<fw::MainThreadQueueSystem>());
     fw::InputSystem* input = engine.AddSystem(std::make_unique<fw::InputSystem>());
     engine.AddSystem(std::make_unique<fw::EventSystem>(*input));
     engine.AddSystem(std::make_unique<fw::PhysicsSystem>());

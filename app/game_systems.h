@@ -10,9 +10,9 @@ class Engine;
 
 namespace fletchwold {
 
-/// The engine systems the game runs with, in frame order: input (the interface's event system in front
-/// of the world), physics, tweens, audio, rendering. The window app, headless runs and the driver's
-/// tests all build their engine through this, so they run the same frame.
+/// The engine systems the game runs with, in frame order: work handed back to the main thread, input (the
+/// interface's event system in front of the world), physics, tweens, audio, rendering. The window app,
+/// headless runs and the driver's tests all build their engine through this, so they run the same frame.
 class GameSystems {
   public:
     /// `renderer` must not be null; `audio` null gives the recording null output.

@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/camera_tweens.h"
 #include "engine/tween/transform_tweens.h"
+#include "services/analytics_controller.h"
 
 // The effect factory and the services land beside the battle; each is reached once its header exists.
 #if __has_include("battle/ingame_effect.h")
@@ -29,10 +30,6 @@
 #if __has_include("services/audio_controller.h")
 #include "services/audio_controller.h"
 #define FW_HAS_AUDIO 1
-#endif
-#if __has_include("services/analytics_controller.h")
-#include "services/analytics_controller.h"
-#define FW_HAS_ANALYTICS 1
 #endif
 
 namespace fletchwold {
@@ -50,11 +47,7 @@ constexpr float kCameraMoveSeconds = 1.0f;
 MatchData& Match() { return DataManager::Instance().MatchData; }
 
 void LogEvent(const std::string& name) {
-#ifdef FW_HAS_ANALYTICS
     if (AnalyticsController* analytics = GameController::AnalyticsController.Get()) analytics->LogEvent(name);
-#else
-    (void)name;
-#endif
 }
 
 void Open(const std::function<void()>& show) {

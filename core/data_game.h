@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/game_config.h"
@@ -29,6 +30,15 @@ class DataGame {
     /// One entry per stage; index = stage number.
     std::vector<StageInfo> ListStages;
     bool IsTutorial = true;
+    /// Store transactions whose purchase is granted in this tree, newest last. A store replays a
+    /// transaction until it hears that it was processed; a replay of one listed here is not granted
+    /// again. Only the latest kMaxGrantedTransactions are kept: a store asks about a transaction again
+    /// only while it is open, and it is closed right after the save that lists it.
+    std::vector<std::string> GrantedTransactions;
+    static constexpr size_t kMaxGrantedTransactions = 32;
+
+    bool IsGranted(const std::string& transaction) const;
+    void RecordGranted(const std::string& transaction);
 
     /// Local tick count (see Moment) of the last daily check; 0 = never.
     int64_t DailyRewardLastTime() const { return _dailyRewardLastTime; }

@@ -57,6 +57,10 @@ constexpr const char* EntryName<bool>() {
     return "boolean";
 }
 template <>
+constexpr const char* EntryName<std::string>() {
+    return "string";
+}
+template <>
 constexpr const char* EntryName<StageInfo>() {
     return "StageInfo";
 }
@@ -119,6 +123,25 @@ class Writer {
         Close(name);
     }
     void Value(const char* name, const std::shared_ptr<PropertyInfo>& item) { Value(name, *item); }
+    void Value(const char* name, const std::string& text) {
+        Open(name);
+        for (char c : text) {
+            switch (c) {
+                case '&':
+                    out_ += "&amp;";
+                    break;
+                case '<':
+                    out_ += "&lt;";
+                    break;
+                case '>':
+                    out_ += "&gt;";
+                    break;
+                default:
+                    out_ += c;
+            }
+        }
+        Close(name);
+    }
 
     template <typename Record>
     void Value(const char* name, const Record& record) {
@@ -207,6 +230,14 @@ class Reader {
     bool Value(const char* name, float& value) { return Parse(name, value, XmlValue::ParseFloat, "a float"); }
     bool Value(const char* name, PropertyType& value) { return Enum(name, value, ParsePropertyType); }
     bool Value(const char* name, SkillType& value) { return Enum(name, value, ParseSkillType); }
+    bool Value(const char*, std::string& text) {
+        std::string_view read;
+        if (!xml_.ReadText(read)) {
+            return false;
+        }
+        text = read;
+        return true;
+    }
     bool Value(const char* name, std::shared_ptr<PropertyInfo>& item) {
         item = std::make_shared<PropertyInfo>();
         sawDefinition_ = false;
@@ -491,7 +522,7 @@ struct Fields<PlayerInfo> {
 template <>
 struct Fields<DataGame> {
     using R = DataGame;
-    static constexpr std::array<Field<R>, 13> kAll = {
+    static constexpr std::array<Field<R>, 14> kAll = {
         Plain<R, &R::ShopWarning>("ShopWarning"),
         Plain<R, &R::TimeOpenNormalBox>("TimeOpenNormalBox"),
         Plain<R, &R::TimeOpenRareBox>("TimeOpenRareBox"),
@@ -504,6 +535,14 @@ struct Fields<DataGame> {
         Plain<R, &R::SettingConfig>("SettingConfig"),
         Plain<R, &R::ListStages>("ListStages"),
         Plain<R, &R::IsTutorial>("IsTutorial"),
+        // Written only once a purchase was granted, so the games of players who never bought anything
+        // read as they always did.
+        Field<R>{
+            "GrantedTransactions",
+            [](Writer& writer, const char* n, const R& game) {
+                if (!game.GrantedTransactions.empty()) writer.Value(n, game.GrantedTransactions);
+            },
+            [](Reader& reader, const char* n, R& game) { return reader.Value(n, game.GrantedTransactions); }},
         // A property, not a field: written after all the fields.
         Field<R>{
             "DailyRewardLastTime",

@@ -72,13 +72,15 @@ void Preference::FixData() {
     }
 }
 
-void Preference::SaveData() {
+bool Preference::SaveData() {
     if (!_isLoad) {
-        return;
+        return false;
     }
     if (!fw::KeyValueStore::Current().Set(DATA, DataGameDocument::Write(DataGame))) {
         fw::Log::Error("The saved game could not be written.");
+        return false;
     }
+    return true;
 }
 
 }  // namespace fletchwold

@@ -28,8 +28,9 @@ class Preference {
     void LoadData();
     /// Pads ListStages to the game's stage count.
     void FixData();
-    /// Writes the whole tree to storage (nothing before the tree was loaded or created).
-    void SaveData();
+    /// Writes the whole tree to storage (nothing before the tree was loaded or created). True when the
+    /// tree landed in storage.
+    bool SaveData();
 
     Preference(const Preference&) = delete;
     Preference& operator=(const Preference&) = delete;

@@ -1,27 +1,11 @@
 #include "core/xml_pull_reader.h"
 
+#include "engine/app/utf8.h"
+
 namespace fletchwold {
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool EndsName(char c) { return IsSpace(c) || c == '/' || c == '>' || c == '='; }
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // The code point of a character reference body ("#65", "#x41"); 0 when it is not one.
 uint32_t CharacterReference(std::string_view body) {
@@ -328,7 +312,7 @@ bool XmlPullReader::Decode(std::string_view raw, std::string& out) {
         } else if (body == "quot") {
             out += '"';
         } else if (const uint32_t code = CharacterReference(body)) {
-            AppendUtf8(out, code);
+            fw::Utf8::Append(out, code);
         } else {
             Fail("an unknown entity");
             return false;

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/game_controller.h"
+#include "services/analytics_controller.h"
+#include "services/purchase_controller.h"
 
 // The services land beside the menus; until a service's header exists its calls do nothing.
 #if __has_include("services/audio_controller.h")
@@ -13,20 +15,8 @@
 #include "services/ads_controller.h"
 #define FW_HAS_ADS 1
 #endif
-#if __has_include("services/analytics_controller.h")
-#include "services/analytics_controller.h"
-#define FW_HAS_ANALYTICS 1
-#endif
-#if __has_include("services/purchase_controller.h")
-#include "services/purchase_controller.h"
-#define FW_HAS_STORE 1
-#endif
 
 namespace fletchwold {
-
-namespace {
-constexpr const char* kSuperPackage = "fletchwold.product.superoffer";
-}  // namespace
 
 void MenuServices::PlayOneShot(const std::string& clip) {
 #ifdef FW_HAS_AUDIO
@@ -75,30 +65,18 @@ void MenuServices::ShowRewarded(std::function<void()> onReward) {
 }
 
 void MenuServices::LogEvent(const std::string& name) {
-#ifdef FW_HAS_ANALYTICS
     if (auto* analytics = GameController::AnalyticsController.Get()) analytics->LogEvent(name);
-#else
-    (void)name;
-#endif
 }
 
 void MenuServices::BuyProduct(const std::string& productId) {
-#ifdef FW_HAS_STORE
     if (auto* store = GameController::PurchaseController.Get()) store->BuyProduct(productId);
-#else
-    (void)productId;
-#endif
 }
 
 std::string MenuServices::GetPrice(const std::string& productId) {
-#ifdef FW_HAS_STORE
     if (auto* store = GameController::PurchaseController.Get()) return store->GetPrice(productId);
-#else
-    (void)productId;
-#endif
     return {};
 }
 
-std::string MenuServices::SuperPackage() { return kSuperPackage; }
+std::string MenuServices::SuperPackage() { return PurchaseController::SuperPackage; }
 
 }  // namespace fletchwold

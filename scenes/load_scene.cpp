@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/prefab_controller.h"
 #include "core/game_controller.h"
 #include "engine/app/scene_loader.h"
 #include "engine/object/game_object.h"
@@ -14,9 +15,13 @@
 #include "menus/dialog_manager.h"
 #include "menus/load_controller.h"
 #include "menus/screen_manager.h"
-#include "battle/prefab_controller.h"
 #include "scenes/prefab_controller_template.h"
 #include "scenes/ui_builder.h"
+#include "services/analytics_controller.h"
+#include "services/facebook_helper.h"
+#include "services/fire_base_remote_controller.h"
+#include "services/notification_controller.h"
+#include "services/purchase_controller.h"
 
 namespace fletchwold {
 
@@ -48,6 +53,19 @@ HubService Child(const char* name, fw::Ref<T>& slot) {
             GameController::AmongDescendants(slot)};
 }
 
+/// A component on the hub object itself.
+template <class T>
+HubService OnHub(fw::Ref<T>& slot) {
+    return {[](fw::GameObject& hub) { hub.AddComponent<T>(); }, GameController::OnHub(slot)};
+}
+
+/// A component that lives under the hub without being published (it only hears the lifecycle).
+template <class T>
+HubService Unpublished(const char* name) {
+    return {[name](fw::GameObject& hub) { fw::GameObject::Create(name, hub.transform())->AddComponent<T>(); },
+            {}};
+}
+
 /// The dialog registry, on the object carrying the dialogs' canvas.
 HubService Dialogs() {
     return {[](fw::GameObject& hub) {
@@ -62,7 +80,8 @@ HubService Dialogs() {
 /// The sprite registry and fly effects; its flying icons draw on the dialogs' canvas.
 HubService Prefabs() {
     return {[](fw::GameObject& hub) {
-                PrefabControllerTemplate::Build(hub.transform(), hub.GetComponentInChildren<DialogManager>(true));
+                PrefabControllerTemplate::Build(hub.transform(),
+                                                hub.GetComponentInChildren<DialogManager>(true));
             },
             GameController::AmongDescendants(GameController::PrefabController)};
 }
@@ -71,15 +90,22 @@ HubService Prefabs() {
 std::vector<HubService> HubServices() {
     return {
         Dialogs(),
+        OnHub<FacebookHelper>(GameController::FacebookHelper),
         Child<ScreenManager>("ScreenManager", GameController::ScreenManager),
+        Child<PurchaseController>("PurchaseController", GameController::PurchaseController),
+        Child<AnalyticsController>("AnalyticsController", GameController::AnalyticsController),
         Prefabs(),
+        Child<FireBaseRemoteController>("FireBaseRemoteController", GameController::FireBaseRemoteController),
+        Unpublished<NotificationController>("NotificationController"),
     };
 }
 
 void BuildHub() {
     const std::vector<HubService> services = HubServices();
     std::vector<GameController::ServiceLookup> lookups;
-    for (const HubService& service : services) lookups.push_back(service.lookup);
+    for (const HubService& service : services) {
+        if (service.lookup) lookups.push_back(service.lookup);
+    }
 
     fw::GameObject* hub = fw::GameObject::Create("GameController");
     hub->AddComponent<GameController>(std::move(lookups));

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/json/json_value.h"
+#include "platform/json/json_value.h"
 
 namespace fletchwold {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/json/json_value.h"
 #include "engine/object/inspect_writer.h"
+#include "platform/json/json_value.h"
 
 namespace fletchwold {
 

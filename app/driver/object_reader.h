@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 
-#include "app/json/json_value.h"
+#include "platform/json/json_value.h"
 
 namespace fw {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "app/json/json_value.h"
+#include "platform/json/json_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,16 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace fletchwold {
 
-/// A JSON value small enough to build answers with: null, bool, integer, real, string, array or object.
-/// Objects keep their keys in insertion order (answers read in a stable order); Set replaces a key.
+/// The game's one JSON value: the driver's answers, the stand-ins' logs and the files they read back.
+/// Null, bool, integer, real, string, array or object. Objects keep their keys in insertion order
+/// (answers read in a stable order); Set replaces a key.
 class JsonValue {
   public:
     enum class Kind { Null, Bool, Integer, Real, String, Array, Object };
@@ -38,6 +42,19 @@ class JsonValue {
     bool Has(const std::string& key) const { return Find(key) != nullptr; }
     const std::vector<std::pair<std::string, JsonValue>>& members() const { return members_; }
     const std::vector<JsonValue>& elements() const { return elements_; }
+
+    /// The value in `text` (surrounding white space allowed); none unless `text` is exactly one JSON
+    /// value. A repeated key, nesting deeper than kMaxDepth or a broken escape refuses the whole text, so
+    /// a damaged file never half-applies. Whole numbers that fit 64 bits read as integers.
+    static std::optional<JsonValue> Parse(std::string_view text);
+    static constexpr int kMaxDepth = 64;
+
+    /// The value read as each kind; none (or null) when it is of another kind. AsInteger also takes a
+    /// real that is whole and fits 64 bits; AsReal takes an integer.
+    std::optional<bool> AsBool() const;
+    std::optional<long long> AsInteger() const;
+    std::optional<double> AsReal() const;
+    const std::string* AsString() const;
 
     /// Compact JSON text on one line. Non-finite reals are written as null (JSON has no infinity).
     std::string Dump() const;

@@ -1,0 +1,63 @@
+#include "platform/analytics/local_analytics.h"
+
+#include <utility>
+
+#include "platform/device/device_time.h"
+#include "platform/files/data_file.h"
+#include "platform/json/json_value.h"
+
+namespace fletchwold {
+
+namespace {
+AnalyticsSdk*& Installed() {
+    static AnalyticsSdk* installed = nullptr;
+    return installed;
+}
+}  // namespace
+
+AnalyticsSdk& AnalyticsSdk::Current() { return Installed() ? *Installed() : LocalAnalytics::Shared(); }
+
+void AnalyticsSdk::SetCurrent(AnalyticsSdk* sdk) { Installed() = sdk; }
+
+LocalAnalytics& LocalAnalytics::Shared() {
+    static LocalAnalytics analytics;
+    return analytics;
+}
+
+LocalAnalytics::LocalAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+
+void LocalAnalytics::LogEvent(const std::string& name) { Append(name, JsonValue::Object()); }
+
+void LocalAnalytics::LogEvent(const std::string& name, const std::string& parameter, double value) {
+    JsonValue object = JsonValue::Object();
+    object.Set(parameter, JsonValue::Number(value));
+    Append(name, std::move(object));
+}
+
+void LocalAnalytics::LogEvent(const std::string& name, const std::string& parameter,
+                              const std::string& value) {
+    JsonValue object = JsonValue::Object();
+    object.Set(parameter, value);
+    Append(name, std::move(object));
+}
+
+void LocalAnalytics::LogEvent(const std::string& name,
+                              const std::vector<std::pair<std::string, double>>& parameters) {
+    JsonValue object = JsonValue::Object();
+    for (const auto& [parameter, value] : parameters) object.Set(parameter, JsonValue::Number(value));
+    Append(name, std::move(object));
+}
+
+void LocalAnalytics::LogLogin() { LogEvent(kLoginEvent); }
+
+void LocalAnalytics::Append(const std::string& name, JsonValue parameters) {
+    events_.push_back(name);
+    JsonValue line = JsonValue::Object();
+    line.Set("time", DeviceTime::UnixSecondsNow());
+    line.Set("event", name);
+    line.Set("params", std::move(parameters));
+    // A lost analytics line is not worth stopping for: the event is still counted in memory.
+    DataFile::AppendLine(file_.empty() ? DataFile::InDataFolder(kLogFile) : file_, line.Dump());
+}
+
+}  // namespace fletchwold
