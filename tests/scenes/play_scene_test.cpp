@@ -1,0 +1,166 @@
+#include "scenes/play_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/enemy.h"
+#include "battle/level_controller.h"
+#include "battle/play_controller.h"
+#include "battle/player.h"
+#include "battle/tower.h"
+#include "core/data_manager.h"
+#include "core/game_controller.h"
+#include "core/preference.h"
+#include "engine/app/engine.h"
+#include "engine/app/log.h"
+#include "engine/app/random.h"
+#include "engine/app/screen.h"
+#include "engine/input/input_system.h"
+#include "engine/object/world.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/null/null_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/resources/resources.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/storage/memory_key_value_store.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "scenes/game_scenes.h"
+
+namespace fletchwold {
+namespace {
+
+/// The first start of a new game, which goes from "Load" straight into the tutorial battle.
+class PlaySceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fw::KeyValueStore::SetCurrent(&store_);
+        Preference::ResetForTests();
+        DataManager::Instance().MatchData = MatchData();
+        fw::Random::Seed(11);
+        fw::Screen::SetSize(1280, 720);
+        fw::Resources::SetRoot(FW_ASSETS_DIR);
+        fw::InputSystem* input = engine_.AddSystem(std::make_unique<fw::InputSystem>());
+        engine_.AddSystem(std::make_unique<fw::EventSystem>(*input));
+        engine_.AddSystem(std::make_unique<fw::PhysicsSystem>());
+        engine_.AddSystem(std::make_unique<fw::TweenSystem>());
+        engine_.AddSystem(std::make_unique<fw::RenderSystem>(fw::NullRenderer::Create()));
+        RegisterGameScenes();
+        ASSERT_TRUE(engine_.scenes().LoadNow("Load"));
+        for (int frame = 0; frame < 240 && engine_.scenes().current() != "Play"; ++frame)
+            engine_.StepFrames(1);
+        ASSERT_EQ(engine_.scenes().current(), "Play");
+        engine_.StepFrames(60);
+        match = fw::World::Current().FindObjectOfType<PlayController>();
+        ASSERT_NE(match, nullptr);
+    }
+    void TearDown() override {
+        engineOwner_.reset();
+        fw::Log::SetEnabled(true);
+        Preference::ResetForTests();
+        fw::KeyValueStore::SetCurrent(nullptr);
+    }
+
+    static fw::GameObject* Find(const std::string& name) { return fw::World::Current().Find(name, true); }
+    std::vector<Enemy*> Enemies() const { return fw::World::Current().FindObjectsOfType<Enemy>(); }
+
+    fw::MemoryKeyValueStore store_;
+    std::unique_ptr<fw::Engine> engineOwner_ = std::make_unique<fw::Engine>();
+    fw::Engine& engine_ = *engineOwner_;
+    PlayController* match = nullptr;
+};
+
+TEST_F(PlaySceneTest, TheBattlefieldCarriesItsNamesAndTags) {
+    for (const char* name : {"PlayController",
+                             "LevelController",
+                             "CharacterController",
+                             "UIPlay",
+                             "Player",
+                             "Tower",
+                             "TopT",
+                             "BotT",
+                             "ButtonPause",
+                             "ButtonManaBotle",
+                             "SliderPlayerHp",
+                             "SliderTowerHp",
+                             "SliderMana",
+                             "SliderGameProgress",
+                             "TextHP",
+                             "TextTowerHP",
+                             "TextMana",
+                             "TextManaBotle",
+                             "ImageAvatar",
+                             "SkillItems[0]",
+                             "SkillItems[3]",
+                             "Dots[0]",
+                             "Dots[9]",
+                             "TutGroup"}) {
+        EXPECT_NE(Find(name), nullptr) << name;
+    }
+    struct Tagged {
+        const char* name;
+        const char* tag;
+        bool active;
+    };
+    for (const Tagged& t : {Tagged{"Ground", "Ground", true}, Tagged{"Shield", "Shield", false},
+                            Tagged{"Obs", "Obs", false}, Tagged{"Main Camera", "MainCamera", true}}) {
+        fw::GameObject* object = Find(t.name);
+        ASSERT_NE(object, nullptr) << t.name;
+        EXPECT_EQ(object->tag(), t.tag);
+        EXPECT_EQ(object->activeSelf(), t.active) << t.name;
+    }
+    fw::Camera* camera = fw::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.0f);
+    EXPECT_EQ(camera->transform()->position(), glm::vec3(0.0f, 0.0f, -10.0f));
+    EXPECT_EQ(Find("TextMap")->GetComponent<fw::Text>()->text(), "MAP 1 - 1");
+    EXPECT_EQ(match->GameStatus, GameStatus::PLAY);
+    EXPECT_TRUE(match->TutGroup) << "the first battle is the tutorial";
+}
+
+TEST_F(PlaySceneTest, KillingTheTutorialsTwoEnemiesWinsIt) {
+    // The tutorial opens with one enemy; the second follows a second later or, on the spawner's coin,
+    // only once the field is clear, so each one is killed as it arrives.
+    EXPECT_EQ(DataManager::Instance().MatchData.TotalEnemy, 2);
+    ASSERT_EQ(Enemies().size(), 1u);
+    for (int kill = 1; kill <= 2; ++kill) {
+        for (int frame = 0; frame < 10 * 60 && match->EnemyInMap() == 0; ++frame) engine_.StepFrames(1);
+        ASSERT_EQ(match->EnemyInMap(), 1) << "enemy " << kill;
+        EXPECT_EQ(match->GameStatus, GameStatus::PLAY) << "enemy " << kill;
+        const std::vector<Enemy*> living = Enemies();
+        for (Enemy* enemy : living) {
+            if (!enemy->IsDead) enemy->OnHit(1000.0f, nullptr);
+        }
+    }
+    EXPECT_EQ(match->GameStatus, GameStatus::GAMEOVER);
+    EXPECT_TRUE(DataManager::Instance().MatchData.IsWin);
+    EXPECT_EQ(DataManager::Instance().MatchData.EnemyDestroy, 2);
+    EXPECT_FALSE(Preference::Instance().DataGame.IsTutorial);
+    engine_.StepFrames(3 * 60);
+    EXPECT_TRUE(Enemies().empty()) << "the bodies are gone after their fall";
+}
+
+TEST_F(PlaySceneTest, AWalkerReachesTheTowerAndStrikesIt) {
+    // Keep the archer standing while the two standing enemies shoot at it.
+    match->Player->MaxHearth = match->Player->CurrentHearth = 1.0e6f;
+    Enemy* walker = match->LevelController->CreateWalkEnemy(0, 0);
+    ASSERT_NE(walker, nullptr);
+    const float start = walker->transform()->position().x;
+    for (int frame = 0; frame < 40 * 60 && !walker->IsStop; ++frame) engine_.StepFrames(1);
+    ASSERT_TRUE(walker->IsStop) << "walked from " << start << " to " << walker->transform()->position().x;
+    EXPECT_LT(walker->transform()->position().x, -4.5f);
+    const float health = match->Tower->CurrentHearth;
+    engine_.StepFrames(5 * 60);
+    EXPECT_LT(match->Tower->CurrentHearth, health) << "blade strikes hurt the tower";
+    match->ActiveShield();
+    const float shielded = match->Tower->CurrentHearth;
+    engine_.StepFrames(3 * 60);
+    EXPECT_FLOAT_EQ(match->Tower->CurrentHearth, shielded) << "the shield blocks them";
+}
+
+}  // namespace
+}  // namespace fletchwold
