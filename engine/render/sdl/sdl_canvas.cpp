@@ -17,10 +17,32 @@ Uint8 ToByte(float channel) {
 
 SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+// SDL 2.26's software triangle rasterizer overflows its fixed-point texture mapping on triangles a few
+// hundred pixels across: part of a big picture (the battle's sky) comes out shifted along the quad's
+// diagonal. Triangles are split until every edge is at most this long, in pixels.
+constexpr float kSoftwareMaxEdge = 256.0f;
+constexpr int kMaxSplitDepth = 6;
+
+float EdgeSquared(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+    return dx * dx + dy * dy;
+}
+
+Uint8 Halfway(Uint8 a, Uint8 b) { return static_cast<Uint8>((static_cast<int>(a) + b + 1) / 2); }
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {Halfway(a.color.r, b.color.r), Halfway(a.color.g, b.color.g), Halfway(a.color.b, b.color.b),
+             Halfway(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<char>(0)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -53,12 +75,35 @@ void SdlCanvas::DrawTriangles(const Texture* texture, const Vertex* vertices, in
     if (const auto* sdlTexture = dynamic_cast<const SdlTexture*>(texture)) {
         if (sdlTexture->BelongsTo(alive_)) handle = sdlTexture->handle();
     }
-    scratch_.resize(static_cast<size_t>(vertexCount));
-    for (int i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        scratch_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    const auto convert = [](const Vertex& v) -> SDL_Vertex {
+        return {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    };
+    scratch_.clear();
+    if (!software_) {
+        for (int i = 0; i < vertexCount; ++i) scratch_.push_back(convert(vertices[i]));
+        SDL_RenderGeometry(renderer_, handle, scratch_.data(), vertexCount, indices, indexCount);
+        return;
     }
-    SDL_RenderGeometry(renderer_, handle, scratch_.data(), vertexCount, indices, indexCount);
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        AppendSplit(convert(vertices[a]), convert(vertices[b]), convert(vertices[c]), 0);
+    }
+    SDL_RenderGeometry(renderer_, handle, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+}
+
+void SdlCanvas::AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+    const float limit = kSoftwareMaxEdge * kSoftwareMaxEdge;
+    if (depth >= kMaxSplitDepth ||
+        (EdgeSquared(a, b) <= limit && EdgeSquared(b, c) <= limit && EdgeSquared(c, a) <= limit)) {
+        scratch_.insert(scratch_.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    AppendSplit(a, ab, ca, depth + 1);
+    AppendSplit(ab, b, bc, depth + 1);
+    AppendSplit(ca, bc, c, depth + 1);
+    AppendSplit(ab, bc, ca, depth + 1);
 }
 
 void SdlCanvas::SetClip(const std::optional<glm::ivec4>& rect) {

@@ -35,7 +35,13 @@ class SdlCanvas {
     bool SavePng(const std::string& path);
 
   private:
+    /// Appends the triangle (a, b, c) to scratch_, split into quarters until no edge is longer than the
+    /// software rasterizer maps textures correctly over.
+    void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
+
     SDL_Renderer* renderer_;
+    /// SDL's software renderer (the headless screenshots): it needs large triangles split.
+    bool software_ = false;
     std::shared_ptr<void> alive_;  // expires with the renderer, so its textures stop using it
     std::vector<SDL_Vertex> scratch_;
 };
