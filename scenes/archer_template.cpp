@@ -280,7 +280,7 @@ void ArcherTemplate::Assemble(Character& archer, const ArcherDef& def) {
     std::vector<std::pair<std::string, fw::Rigidbody2D*>> bodies;
     for (const Part& part : kParts) {
         fw::Transform* parent = part.parent ? find(part.parent) : skeleton;
-        const glm::vec2 at = part.parent ? part.at : glm::vec2(0.0f, kHipHeight / kPx);
+        const glm::vec2 at = part.parent ? part.at : glm::vec2(0.0f, (kHipHeight - def.RootAboveFeet) / kPx);
         fw::Transform* bone = Child(BoneName(part.bone), parent, at);
         bones.emplace_back(part.bone, bone);
         auto* sr = bone->gameObject()->AddComponent<fw::SpriteRenderer>();
@@ -295,8 +295,8 @@ void ArcherTemplate::Assemble(Character& archer, const ArcherDef& def) {
         }
     }
     AddBow(archer, find("Bow"), find("ArmL"), def.Side);
-    archer.HpBar =
-        HpBarTemplate::Build(root->transform(), {0.0f, kHpBarHeight, 0.0f}, kHpBarSize, def.HpFill);
+    archer.HpBar = HpBarTemplate::Build(root->transform(), {0.0f, kHpBarHeight - def.RootAboveFeet, 0.0f},
+                                        kHpBarSize, def.HpFill);
     AddWeapon(archer, def);
     AddAnimator(*root, archer);
     archer.Animator->Play("idle", 0, 0.0f);

@@ -25,6 +25,10 @@ struct ArcherDef {
     bool FacingLeft = false;
     /// Uniform size of the drawn archer (the root's scale).
     float Scale = 1.0f;
+    /// How far above the feet the root's origin lies, in world units at scale 1: 0 stands the archer on
+    /// its root; a standing enemy is placed by its middle, so its grid row keeps it clear of the screen's
+    /// top bar.
+    float RootAboveFeet = 0.0f;
     /// Health bar fill: "Sprites/Battle/hp_fill_player" or "_enemy".
     std::string HpFill = "Sprites/Battle/hp_fill_player";
     /// Outfit and bow sets it is dressed in at creation when no equipment decides (enemies).
@@ -48,8 +52,9 @@ class ArcherTemplate {
     /// Height of the bow hand above the feet, in world units at scale 1.
     static constexpr float kHipHeight = 0.72f;
 
-    /// A new archer root named `name` under `parent` (null: the active scene's root), its feet at the
-    /// root's origin, carrying a component of class T (Character or a subclass) set up from `def`.
+    /// A new archer root named `name` under `parent` (null: the active scene's root), its feet
+    /// `def.RootAboveFeet` below the root's origin, carrying a component of class T (Character or a subclass)
+    /// set up from `def`.
     template <class T>
     static T* Build(const std::string& name, fw::Transform* parent, const ArcherDef& def) {
         fw::BuildScope scope;  // Awake runs once the whole archer exists

@@ -21,7 +21,8 @@ namespace {
 // between the battlements.
 constexpr float kTowerStandHeight = 3.55f;
 constexpr glm::vec2 kTowerBody{1.3f, 3.5f};
-constexpr float kTowerBarHeight = 4.2f;
+// The tower's own bar hangs under its battlements, clear of the archer standing above.
+constexpr float kTowerBarHeight = 2.42f;
 constexpr glm::vec2 kTowerBarSize{1.6f, 0.24f};
 constexpr int kTowerOrder = -10;  // behind the archer standing on it
 

@@ -23,6 +23,9 @@ constexpr float kEnemyScale = 0.8f;
 constexpr glm::vec2 kReachSize{0.5f, 1.6f};
 constexpr glm::vec2 kReachOffset{0.45f, 0.8f};
 constexpr int kPatchOrder = -2;
+// A standing enemy's grid point is its hip: the top row then keeps its head below the top bar and the
+// bottom row its ground patch above the ground.
+constexpr float kStandRootAboveFeet = ArcherTemplate::kHipHeight;
 constexpr const char* kSlash = "Prefabs/Effect/Slash";
 
 ArcherDef EnemyDef() {
@@ -58,6 +61,7 @@ ArcherDef EnemyTemplates::StandDef() {
     // Two body hits of the plain bow at level 0 (health 40 on screen), 64 at level 99.
     def.CharacterInfo.Hp = 4.0f;
     def.CharacterInfo.IncreaseHp = 0.6f;
+    def.RootAboveFeet = kStandRootAboveFeet;
     return def;
 }
 
@@ -76,6 +80,7 @@ void EnemyTemplates::Register() {
         fw::BuildScope scope;
         Enemy* enemy = BuildEnemy(parent, StandDef());
         fw::GameObject* patch = fw::GameObject::Create("SPBase", enemy->transform());
+        patch->transform()->SetLocalPosition({0.0f, -kStandRootAboveFeet, 0.0f});
         auto* sprite = patch->AddComponent<fw::SpriteRenderer>();
         sprite->SetSprite(fw::Resources::LoadSprite("Sprites/Battle/ground_patch"));
         sprite->SetSortingOrder(kPatchOrder);

@@ -20,7 +20,8 @@ namespace fletchwold {
 
 namespace {
 constexpr int kCanvasOrder = 10;
-constexpr float kTopHeight = 130.0f;
+// The top bar stays thin: the highest row of enemies stands just below it.
+constexpr float kTopHeight = 112.0f;
 constexpr float kBottomHeight = 180.0f;
 const fw::Color kBand = fw::Color{0.06f, 0.08f, 0.14f, 0.6f};
 const fw::Color kTitle = fw::Color::FromBytes(0xFF, 0xD5, 0x6E);
@@ -78,19 +79,27 @@ fw::Slider* Meter(const std::string& name, fw::Transform* parent, const char* fi
     return slider;
 }
 
+/// A dark pill holding a number, drawn inside its parent so no edge cuts it.
+fw::Text* Badge(const std::string& name, fw::Transform* parent, const glm::vec2& anchor,
+                const glm::vec2& size, const glm::vec2& position, int fontSize, const fw::Color& color) {
+    fw::GameObject* pill = Place(name + "Back", parent, anchor, size, position);
+    AddImage(pill, "Sprites/UI/Slider/back", true)->SetRaycastTarget(false);
+    return Label(name, pill->transform(), "", fontSize, color, kCentre, size, {0, 0});
+}
+
 SkillItem* SkillButton(int index, const SkillButtonDef& def, fw::Transform* parent, const glm::vec2& position,
                        PlayController* match) {
     fw::GameObject* object =
-        Place("SkillItems[" + std::to_string(index) + "]", parent, kCentre, {132.0f, 132.0f}, position);
+        Place("SkillItems[" + std::to_string(index) + "]", parent, kCentre, {124.0f, 148.0f}, position);
     fw::Image* frame = AddImage(object, "Sprites/UI/Panel/inset", true);
-    AddImage(Place("Icon", object->transform(), kCentre, {96.0f, 96.0f}, {0, 12}), def.icon, false)
+    AddImage(Place("Icon", object->transform(), kCentre, {88.0f, 88.0f}, {0, 18}), def.icon, false)
         ->SetRaycastTarget(false);
-    fw::GameObject* cover = Place("ImageProgress", object->transform(), kCentre, {96.0f, 96.0f}, {0, 12});
+    fw::GameObject* cover = Place("ImageProgress", object->transform(), kCentre, {88.0f, 88.0f}, {0, 18});
     fw::Image* coverImage = AddImage(cover, "Sprites/UI/Skill/cooldown", false, kCover);
     coverImage->SetRaycastTarget(false);
     cover->SetActive(false);
-    fw::Text* price =
-        Label("TextPrice", object->transform(), "", 28, kManaText, {0.5f, 0.0f}, {120, 34}, {0, 20});
+    // The price sits on its own pill inside the frame's lower edge.
+    fw::Text* price = Badge("TextPrice", object->transform(), {0.5f, 0.0f}, {92, 36}, {0, 26}, 26, kManaText);
     auto* button = object->AddComponent<fw::Button>();
     button->SetTargetGraphic(frame);
     auto* item = object->AddComponent<SkillItem>();
@@ -105,17 +114,17 @@ SkillItem* SkillButton(int index, const SkillButtonDef& def, fw::Transform* pare
 
 void BuildTopBar(UIPlay& ui, fw::RectTransform& top) {
     fw::Transform* bar = &top;
-    AddImage(Place("AvatarFrame", bar, kLeft, {116, 116}, {96, -6}), "Sprites/UI/Panel/inset", true);
+    AddImage(Place("AvatarFrame", bar, kLeft, {96, 96}, {80, 0}), "Sprites/UI/Panel/inset", true);
     fw::Image* avatar =
-        AddImage(Place("ImageAvatar", bar, kLeft, {92, 92}, {96, -6}), "Sprites/Icons/Bow/0", false);
+        AddImage(Place("ImageAvatar", bar, kLeft, {76, 76}, {80, 0}), "Sprites/Icons/Bow/0", false);
     avatar->SetPreserveAspect(true);
     avatar->SetRaycastTarget(false);
     ui.ImageAvatar = avatar;
-    ui.TextMap = Label("TextMap", bar, "", 46, kTitle, kCentre, {640, 60}, {0, 24});
+    ui.TextMap = Label("TextMap", bar, "", 42, kTitle, kCentre, {640, 54}, {0, 20});
     ui.SliderGameProgress =
-        Meter("SliderGameProgress", bar, "Sprites/UI/Slider/fill_gold", kCentre, {560, 30}, {0, -34});
+        Meter("SliderGameProgress", bar, "Sprites/UI/Slider/fill_gold", kCentre, {560, 28}, {0, -28});
     ui.SliderGameProgress->SetValue(0.0f);
-    fw::GameObject* pause = Place("ButtonPause", bar, kRight, {104, 104}, {-92, -6});
+    fw::GameObject* pause = Place("ButtonPause", bar, kRight, {92, 92}, {-80, 0});
     AddImage(pause, "Sprites/UI/Button/pause", false);
     ui.ButtonPause = pause->AddComponent<fw::Button>();
 }
@@ -138,15 +147,15 @@ void BuildBottomBar(UIPlay& ui, fw::RectTransform& bottom, PlayController* match
         ui.SkillItems.emplace_back(SkillButton(static_cast<int>(i), skills[i], bar, {x, 4}, match));
     }
 
-    Label("LabelMana", bar, "Mana", 30, kManaText, kRight, {150, 44}, {-560, 0},
+    Label("LabelMana", bar, "Mana", 30, kManaText, kRight, {150, 44}, {-600, 0},
           fw::Text::Alignment::MiddleRight);
-    ui.SliderMana = Meter("SliderMana", bar, "Sprites/UI/Slider/fill_blue", kRight, {300, 42}, {-320, 0},
+    ui.SliderMana = Meter("SliderMana", bar, "Sprites/UI/Slider/fill_blue", kRight, {300, 42}, {-360, 0},
                           &ui.TextMana, "TextMana");
-    fw::GameObject* bottle = Place("ButtonManaBotle", bar, kRight, {112, 112}, {-90, 6});
+    // The bottle keeps clear of the screen's edge; its count rides on a pill over its foot.
+    fw::GameObject* bottle = Place("ButtonManaBotle", bar, kRight, {112, 112}, {-112, 10});
     AddImage(bottle, "Sprites/UI/Currency/mana", false)->SetPreserveAspect(true);
     ui.ButtonManaBotle = bottle->AddComponent<fw::Button>();
-    ui.TextManaBotle = Label("TextManaBotle", bottle->transform(), "0", 32, white, {1.0f, 0.0f}, {70, 40},
-                             {-30, 14}, fw::Text::Alignment::MiddleRight);
+    ui.TextManaBotle = Badge("TextManaBotle", bottle->transform(), {0.5f, 0.0f}, {72, 34}, {0, 0}, 26, white);
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "core/data_manager.h"
 #include "core/game_controller.h"
 #include "engine/app/scene_loader.h"
+#include "engine/app/screen.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -70,7 +71,11 @@ struct BattlefieldLayout {
     glm::vec2 aimArea{40.0f, 24.0f};
     float aimAreaDepth = -5.0f;
     int dots = 10;
+    /// Half the width of the sky and ground pictures at their own size.
+    float backdropHalfWidth = 10.0f;
 };
+
+constexpr float kCameraSize = 5.0f;
 
 // Drawing orders: the backdrop far behind, the guides in front of everything in the world.
 constexpr int kSkyOrder = -100;
@@ -78,11 +83,12 @@ constexpr int kGroundOrder = -60;
 constexpr int kPropOrder = -5;
 constexpr int kGuideOrder = 200;
 constexpr int kMapCount = 10;
-// The guides reuse the interface's round dot, drawn at world sizes.
-constexpr float kDotPixelsPerUnit = 110.0f;
-constexpr float kMarkerPixelsPerUnit = 48.0f;
-const fw::Color kGuideColor{1.0f, 1.0f, 1.0f, 0.85f};
+// The preview's dot; the press and pointer markers are the same dot drawn larger and fainter.
+constexpr const char* kAimDot = "Sprites/Battle/aim_dot";
+constexpr float kMarkerPixelsPerUnit = 60.0f;
 const fw::Color kMarkerColor{1.0f, 1.0f, 1.0f, 0.45f};
+/// The row of dots thins out along the flight by this much per dot, in size and in opacity.
+constexpr float kDotFade = 0.05f;
 
 fw::SpritePtr Resized(const std::string& path, float pixelsPerUnit) {
     fw::SpritePtr source = fw::Resources::LoadSprite(path);
@@ -115,19 +121,34 @@ fw::Camera* BuildCamera() {
     object->SetTag("MainCamera");
     object->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = object->AddComponent<fw::Camera>();
-    camera->SetOrthographicSize(5.0f);
+    camera->SetOrthographicSize(kCameraSize);
     return camera;
 }
 
+/// How much the backdrop pictures grow so that they reach both edges of a screen wider than they are
+/// (a tall phone held sideways); uniform, so hills and trees keep their shape.
+float BackdropScale(const BattlefieldLayout& layout) {
+    const int width = fw::Screen::width(), height = fw::Screen::height();
+    if (width <= 0 || height <= 0) return 1.0f;
+    const float halfView = kCameraSize * static_cast<float>(width) / static_cast<float>(height);
+    return std::max(1.0f, halfView / layout.backdropHalfWidth);
+}
+
 void BuildBackdrop(int map) {
+    const BattlefieldLayout layout;
+    const float scale = BackdropScale(layout);
     const std::string folder = "Sprites/Battle/Map" + std::to_string(map) + "/";
-    Picture(fw::GameObject::Create("Sky"), folder + "sky", kSkyOrder);
+    fw::GameObject* sky = fw::GameObject::Create("Sky");
+    sky->transform()->SetLocalScale({scale, scale, 1.0f});
+    Picture(sky, folder + "sky", kSkyOrder);
     fw::GameObject* ground = fw::GameObject::Create("Ground");
     ground->SetTag("Ground");
     ground->SetLayer(PhysicsLayers::GROUND);
     ground->transform()->SetPosition({0.0f, EnemyTemplates::kGroundLine, 0.0f});
-    Picture(ground, folder + "ground", kGroundOrder);
-    const BattlefieldLayout layout;
+    // Only the picture grows: the collider keeps its world size.
+    fw::GameObject* picture = fw::GameObject::Create("GroundPicture", ground->transform());
+    picture->transform()->SetLocalScale({scale, scale, 1.0f});
+    Picture(picture, folder + "ground", kGroundOrder);
     auto* box = ground->AddComponent<fw::BoxCollider2D>();
     box->SetSize(layout.groundBox);
     box->SetOffset({0.0f, -layout.groundBox.y * 0.5f});
@@ -154,7 +175,7 @@ fw::GameObject* BuildObstacle(const BattlefieldLayout& layout) {
 fw::SpriteRenderer* Marker(const char* name, fw::Transform* parent) {
     fw::GameObject* object = fw::GameObject::Create(name, parent);
     auto* sprite = object->AddComponent<fw::SpriteRenderer>();
-    sprite->SetSprite(Resized("Sprites/UI/WorldMap/path_dot", kMarkerPixelsPerUnit));
+    sprite->SetSprite(Resized(kAimDot, kMarkerPixelsPerUnit));
     sprite->SetColor(kMarkerColor);
     sprite->SetSortingOrder(kGuideOrder);
     return sprite;
@@ -170,14 +191,13 @@ CharacterController* BuildAiming(const BattlefieldLayout& layout, PlayController
     auto* aiming = root->AddComponent<CharacterController>();
     aiming->PlayController = match;
     aiming->Character = player;
-    const fw::SpritePtr dot = Resized("Sprites/UI/WorldMap/path_dot", kDotPixelsPerUnit);
+    const fw::SpritePtr dot = fw::Resources::LoadSprite(kAimDot);
     for (int i = 0; i < layout.dots; ++i) {
         fw::GameObject* object = fw::GameObject::Create("Dots[" + std::to_string(i) + "]", root->transform());
         auto* sprite = object->AddComponent<fw::SpriteRenderer>();
         sprite->SetSprite(dot);
-        // The row thins out along the flight.
-        const float fade = 1.0f - 0.06f * static_cast<float>(i);
-        sprite->SetColor({kGuideColor.r, kGuideColor.g, kGuideColor.b, kGuideColor.a * fade});
+        const float fade = 1.0f - kDotFade * static_cast<float>(i);
+        sprite->SetColor({1.0f, 1.0f, 1.0f, fade});
         sprite->SetSortingOrder(kGuideOrder);
         object->transform()->SetLocalScale(glm::vec3(fade, fade, 1.0f));
         object->SetActive(false);

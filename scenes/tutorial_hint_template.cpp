@@ -16,10 +16,10 @@ namespace fletchwold {
 
 namespace {
 // Canvas units from the screen's centre (128 units per world unit at the battle camera's size): the
-// gesture starts a little left of the centre and drags 2.6 units left and 1.5 down, which aims a shot
-// up to the right over the tower.
-constexpr glm::vec2 kBegin{-128.0f, 128.0f};
-constexpr glm::vec2 kEnd{-461.0f, -64.0f};
+// gesture drags 1.6 units down and to the left at 22 degrees, a shot of strength 160 aimed 22 degrees up
+// that comes down in the middle of the enemies' field rather than sailing off the top of the screen.
+constexpr glm::vec2 kBegin{-180.0f, 80.0f};
+constexpr glm::vec2 kEnd{-370.0f, 3.0f};
 constexpr glm::vec2 kHandSize{110.0f, 130.0f};
 constexpr glm::vec2 kDotSize{56.0f, 56.0f};
 const fw::Color kLineColor{1.0f, 1.0f, 1.0f, 0.7f};
@@ -45,8 +45,8 @@ void TutorialHintTemplate::Register() {
         lineImage->SetRaycastTarget(false);
         hint->ImageLine = lineImage;
 
-        fw::Image* begin =
-            AddImage(At("ImageBegin", root->transform(), kDotSize, kBegin), "Sprites/UI/WorldMap/path_dot", false);
+        fw::Image* begin = AddImage(At("ImageBegin", root->transform(), kDotSize, kBegin),
+                                    "Sprites/UI/WorldMap/path_dot", false);
         begin->SetRaycastTarget(false);
         hint->ImageBegin = begin;
 

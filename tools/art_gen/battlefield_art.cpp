@@ -191,6 +191,13 @@ void farFeatures(ArtContext& c, SvgDocument& svg, const MapTheme& t, double w, d
     }
 }
 
+// A soft glow of flat rings around a round light. Radial gradients with fading stops come out of the
+// sprite rasterizer as a clipped wedge, so the glow is built from plain translucent circles.
+void halo(SvgDocument& svg, double cx, double cy, double r, const std::string& colour) {
+    for (int ring = 3; ring >= 1; --ring)
+        svg.circle(cx, cy, r * (1.0 + 0.45 * ring), Paint::solid(colour, 0.12));
+}
+
 }  // namespace
 
 void BattlefieldArt::paintLandscape(ArtContext& c, SvgDocument& svg, const MapTheme& t, unsigned seed) {
@@ -205,15 +212,13 @@ void BattlefieldArt::paintLandscape(ArtContext& c, SvgDocument& svg, const MapTh
                         Paint::solid(c("highlight"), rng.range(0.5, 1.0)));
     }
     if (t.scenery == Scenery::Night) {
-        const std::string glow = svg.radialGradient(0.5, 0.5, 0.5, {{0, c("moon"), 0.5}, {1, c("moon"), 0}});
-        svg.circle(w * 0.78, h * 0.2, h * 0.16, Paint::solid(glow));
+        halo(svg, w * 0.78, h * 0.2, h * 0.07, c("moon"));
         svg.circle(w * 0.78, h * 0.2, h * 0.07, Paint::solid(c("moon")));
         svg.circle(w * 0.765, h * 0.19, h * 0.015, Paint::solid(c.dark(c("moon"), 0.12)));
         svg.circle(w * 0.795, h * 0.225, h * 0.01, Paint::solid(c.dark(c("moon"), 0.12)));
     } else if (!t.night) {
-        const std::string glow = svg.radialGradient(0.5, 0.5, 0.5, {{0, c("sun"), 0.7}, {1, c("sun"), 0}});
-        svg.circle(w * 0.8, h * 0.2, h * 0.2, Paint::solid(glow));
-        svg.circle(w * 0.8, h * 0.2, h * 0.075, Paint::solid(c("sun")));
+        halo(svg, w * 0.8, h * 0.2, h * 0.075, c("sun"));
+        svg.circle(w * 0.8, h * 0.2, h * 0.075, Paint::outlined(c("sun"), c.light(c("sun"), 0.4), h * 0.006));
     }
     const double cloudOpacity = t.night ? 0.25 : 0.85;
     for (int i = 0; i < 4; ++i)
@@ -432,6 +437,12 @@ void BattlefieldArt::paintProps(ArtContext& c) {
         svg.circle(30, 20, 11, Paint::outlined(c("fx_fire_core"), c("fx_fire"), 3));
         svg.circle(27, 17, 4, Paint::solid(c("white"), 0.9));
         c.writer.save("Sprites/Battle/bullet", svg, 30, 20, kPpu);
+    }
+    {
+        // A dot of the aiming preview: light with a dark rim, so it reads on bright skies and dark ground.
+        SvgDocument svg(30, 30);
+        svg.circle(15, 15, 11, Paint::outlined(c("white"), ink, 4));
+        c.writer.save("Sprites/Battle/aim_dot", svg, 15, 15, kPpu);
     }
 }
 
