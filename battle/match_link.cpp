@@ -1,9 +1,11 @@
 #include "battle/match_link.h"
 
 #include "battle/character.h"
+#include "battle/ingame_effect.h"
 #include "battle/play_controller.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
+#include "services/audio_controller.h"
 
 // The battle's other components are written alongside the actors; each one is reached once its header
 // is in the tree.
@@ -16,14 +18,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #define FW_HAS_UI_PLAY 1
-#endif
-#if __has_include("battle/ingame_effect.h")
-#include "battle/ingame_effect.h"
-#define FW_HAS_INGAME_EFFECT 1
-#endif
-#if __has_include("services/audio_controller.h")
-#include "services/audio_controller.h"
-#define FW_HAS_AUDIO 1
 #endif
 
 namespace fletchwold {
@@ -123,59 +117,35 @@ void MatchLink::ShowTowerHealth(const BaseController& from, float fraction, cons
 #endif
 }
 
-#ifdef FW_HAS_INGAME_EFFECT
 namespace {
 fletchwold::IngameEffect* Effects(const BaseController& from) {
     const fletchwold::PlayController* pc = MatchLink::Controller(from);
     return pc ? pc->IngameEffect.Get() : nullptr;
 }
 }  // namespace
-#endif
 
 void MatchLink::ShowText(const BaseController& from, const glm::vec3& position, const std::string& text) {
-#ifdef FW_HAS_INGAME_EFFECT
     if (fletchwold::IngameEffect* fx = Effects(from)) fx->StartTextEffect(position, text);
-#else
-    (void)from, (void)position, (void)text;
-#endif
 }
 
 void MatchLink::ShowDamage(const BaseController& from, InGameObject& target, float damage) {
-#ifdef FW_HAS_INGAME_EFFECT
     if (fletchwold::IngameEffect* fx = Effects(from)) fx->StartBloodEffect(&target, damage);
-#else
-    (void)from, (void)target, (void)damage;
-#endif
 }
 
 void MatchLink::ShowStun(const BaseController& from, InGameObject& target, float duration) {
-#ifdef FW_HAS_INGAME_EFFECT
     if (fletchwold::IngameEffect* fx = Effects(from)) fx->StartStun(&target, duration);
-#else
-    (void)from, (void)target, (void)duration;
-#endif
 }
 
 void MatchLink::ShowPoison(const BaseController& from, InGameObject& target, float duration) {
-#ifdef FW_HAS_INGAME_EFFECT
     if (fletchwold::IngameEffect* fx = Effects(from)) fx->StartPoison(&target, duration);
-#else
-    (void)from, (void)target, (void)duration;
-#endif
 }
 
 void MatchLink::PlayOneShot(const std::string& path) {
-#ifdef FW_HAS_AUDIO
     if (fletchwold::AudioController* audio = GameController::AudioController.Get()) audio->PlayOneShot(path);
-#else
-    (void)path;
-#endif
 }
 
 void MatchLink::PlayDeadVibrate() {
-#ifdef FW_HAS_AUDIO
     if (fletchwold::AudioController* audio = GameController::AudioController.Get()) audio->PlayDeadVibrate();
-#endif
 }
 
 }  // namespace fletchwold

@@ -4,6 +4,7 @@
 
 #include "battle/character_controller.h"
 #include "battle/enemy.h"
+#include "battle/ingame_effect.h"
 #include "battle/level_controller.h"
 #include "battle/match_link.h"
 #include "battle/player.h"
@@ -21,16 +22,7 @@
 #include "engine/tween/camera_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "services/analytics_controller.h"
-
-// The effect factory and the services land beside the battle; each is reached once its header exists.
-#if __has_include("battle/ingame_effect.h")
-#include "battle/ingame_effect.h"
-#define FW_HAS_INGAME_EFFECT 1
-#endif
-#if __has_include("services/audio_controller.h")
 #include "services/audio_controller.h"
-#define FW_HAS_AUDIO 1
-#endif
 
 namespace fletchwold {
 
@@ -65,12 +57,10 @@ bool FirstMissionDone(int stage) {
 }  // namespace
 
 void PlayController::Start() {
-#ifdef FW_HAS_AUDIO
     if (AudioController* audio = GameController::AudioController.Get()) {
         audio->PlayLoop(DATA_RESOURCES::AUDIO::PLAY_BACKGROUND);
         audio->StopLoopSoundEffect(DATA_RESOURCES::AUDIO::MENU_BACKGROUND);
     }
-#endif
 }
 
 void PlayController::Update() {
@@ -220,10 +210,8 @@ fw::Routine PlayController::Victory() {
                        kCameraMoveSeconds);
         }
     }
-#ifdef FW_HAS_INGAME_EFFECT
     if (IngameEffect && Player)
         IngameEffect->StartWinEffect(Player->transform()->position() + glm::vec3(0, 1, 0));
-#endif
 
     co_await fw::WaitForSeconds{2.0f};
     // The first mission is the win itself, recorded by the result dialog: a first win opens the spin.

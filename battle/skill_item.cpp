@@ -1,15 +1,11 @@
 #include "battle/skill_item.h"
 
+#include "battle/ingame_effect.h"
 #include "battle/play_controller.h"
 #include "battle/player.h"
 #include "battle/tower.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-
-#if __has_include("battle/ingame_effect.h")
-#include "battle/ingame_effect.h"
-#define FW_HAS_INGAME_EFFECT 1
-#endif
 
 namespace fletchwold {
 
@@ -35,19 +31,15 @@ void SkillItem::UseSkill(fletchwold::PlayController* playController) {
     switch (Id) {
         case HEAL:
             player->AddHP(player->MaxHearth * kRestoreShare);
-#ifdef FW_HAS_INGAME_EFFECT
             if (fletchwold::IngameEffect* effects = playController->IngameEffect.Get())
                 effects->StartRegenEff(player);
-#endif
             break;
         case REPAIR:
             if (fletchwold::Tower* tower = playController->Tower.Get()) {
                 tower->AddHP(tower->MaxHearth * kRestoreShare);
-#ifdef FW_HAS_INGAME_EFFECT
                 if (fletchwold::IngameEffect* effects = playController->IngameEffect.Get()) {
                     effects->StartRegenTowerEff(tower);
                 }
-#endif
             }
             break;
         case ARROW_RAIN:

@@ -4,13 +4,10 @@
 
 #include "core/game_controller.h"
 #include "services/analytics_controller.h"
+#include "services/audio_controller.h"
 #include "services/purchase_controller.h"
 
-// The services land beside the menus; until a service's header exists its calls do nothing.
-#if __has_include("services/audio_controller.h")
-#include "services/audio_controller.h"
-#define FW_HAS_AUDIO 1
-#endif
+// The other services land beside the menus; until a service's header exists its calls do nothing.
 #if __has_include("services/ads_controller.h")
 #include "services/ads_controller.h"
 #define FW_HAS_ADS 1
@@ -19,33 +16,19 @@
 namespace fletchwold {
 
 void MenuServices::PlayOneShot(const std::string& clip) {
-#ifdef FW_HAS_AUDIO
     if (auto* audio = GameController::AudioController.Get()) audio->PlayOneShot(clip);
-#else
-    (void)clip;
-#endif
 }
 
 void MenuServices::PlayLoop(const std::string& clip) {
-#ifdef FW_HAS_AUDIO
     if (auto* audio = GameController::AudioController.Get()) audio->PlayLoop(clip);
-#else
-    (void)clip;
-#endif
 }
 
 void MenuServices::StopBackgroundMusic(const std::string& clip) {
-#ifdef FW_HAS_AUDIO
     if (auto* audio = GameController::AudioController.Get()) audio->StopBackgroundMusic(clip);
-#else
-    (void)clip;
-#endif
 }
 
 void MenuServices::PlayVibrate() {
-#ifdef FW_HAS_AUDIO
     if (auto* audio = GameController::AudioController.Get()) audio->PlayVibrate();
-#endif
 }
 
 void MenuServices::ShowBanner(BannerPosition position) {

@@ -26,7 +26,6 @@ constexpr int kPatchOrder = -2;
 // A standing enemy's grid point is its hip: the top row then keeps its head below the top bar and the
 // bottom row its ground patch above the ground.
 constexpr float kStandRootAboveFeet = ArcherTemplate::kHipHeight;
-constexpr const char* kSlash = "Prefabs/Effect/Slash";
 
 ArcherDef EnemyDef() {
     ArcherDef def;
@@ -51,7 +50,7 @@ ArcherDef EnemyDef() {
 
 Enemy* BuildEnemy(fw::Transform* parent, const ArcherDef& def) {
     Enemy* enemy = ArcherTemplate::Build<Enemy>("Enemy", parent, def);
-    enemy->FightEffect = kSlash;
+    enemy->FightEffect = BattleEffectPaths::SLASH;
     return enemy;
 }
 }  // namespace

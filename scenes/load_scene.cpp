@@ -18,6 +18,7 @@
 #include "scenes/prefab_controller_template.h"
 #include "scenes/ui_builder.h"
 #include "services/analytics_controller.h"
+#include "services/audio_controller.h"
 #include "services/facebook_helper.h"
 #include "services/fire_base_remote_controller.h"
 #include "services/notification_controller.h"
@@ -92,6 +93,7 @@ std::vector<HubService> HubServices() {
         Dialogs(),
         OnHub<FacebookHelper>(GameController::FacebookHelper),
         Child<ScreenManager>("ScreenManager", GameController::ScreenManager),
+        Child<AudioController>("AudioController", GameController::AudioController),
         Child<PurchaseController>("PurchaseController", GameController::PurchaseController),
         Child<AnalyticsController>("AnalyticsController", GameController::AnalyticsController),
         Prefabs(),

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/character_controller.h"
+#include "battle/ingame_effect.h"
 #include "battle/level_controller.h"
 #include "battle/physics_layers.h"
 #include "battle/play_controller.h"
@@ -24,17 +25,14 @@
 #include "engine/resources/resources.h"
 #include "menus/dialog_manager.h"
 #include "scenes/battlefield_actors.h"
+#include "scenes/effect_templates.h"
 #include "scenes/enemy_templates.h"
 #include "scenes/play_hud.h"
 #include "scenes/projectile_templates.h"
 #include "scenes/tutorial_hint_template.h"
 
-// The effect factory and the end-of-match dialogs are written beside the battle; the scene links each
-// one as soon as its class exists.
-#if __has_include("battle/ingame_effect.h")
-#include "battle/ingame_effect.h"
-#define FW_HAS_INGAME_EFFECT 1
-#endif
+// The end-of-match dialogs are written beside the battle; the scene links each one as soon as its class
+// exists.
 #if __has_include("menus/dialog_game_over.h")
 #include "menus/dialog_game_over.h"
 #define FW_HAS_DIALOG_GAME_OVER 1
@@ -272,9 +270,7 @@ void BuildPlayScene(fw::Scene&) {
     match->Shield = shield;
     match->GoTut = TutorialHintTemplate::PATH;
     match->Dialogs = Dialogs();
-#ifdef FW_HAS_INGAME_EFFECT
-    match->IngameEffect = fw::GameObject::Create("IngameEffect")->AddComponent<IngameEffect>();
-#endif
+    match->IngameEffect = EffectTemplates::BuildIngameEffect();
     PlayHud::Build(match);
 }
 
@@ -284,6 +280,7 @@ void RegisterPlayScene() {
     ProjectileTemplates::Register();
     EnemyTemplates::Register();
     TutorialHintTemplate::Register();
+    EffectTemplates::Register();
     fw::SceneLoader::Register("Play", BuildPlayScene);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
 
 namespace fletchwold {
 namespace {
@@ -31,6 +32,7 @@ std::optional<float> Alpha(const fw::GameObject& object) {
     if (const auto* group = object.GetComponent<fw::CanvasGroup>()) return group->alpha();
     if (const auto* graphic = object.GetComponent<fw::Graphic>()) return graphic->color().a;
     if (const auto* renderer = object.GetComponent<fw::SpriteRenderer>()) return renderer->color().a;
+    if (const auto* label = object.GetComponent<fw::TextMesh>()) return label->color().a;
     return std::nullopt;
 }
 
@@ -41,7 +43,11 @@ JsonValue ObjectReader::Fields(const fw::GameObject& object) {
     out.Set("name", object.name());
     out.Set("active", object.activeSelf());
     out.Set("visible", object.activeInHierarchy());
-    if (const auto* text = object.GetComponentInChildren<fw::Text>(true)) out.Set("text", text->text());
+    if (const auto* text = object.GetComponentInChildren<fw::Text>(true)) {
+        out.Set("text", text->text());
+    } else if (const auto* label = object.GetComponentInChildren<fw::TextMesh>(true)) {
+        out.Set("text", label->text());
+    }
     if (const auto* image = object.GetComponent<fw::Image>()) {
         out.Set("sprite", SpriteName(image->sprite()));
         out.Set("fill", JsonValue::Number(image->fillAmount()));

@@ -1,8 +1,5 @@
 #include "engine/ui/text.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,9 +9,9 @@
 #include "engine/render/texture.h"
 #include "engine/render/triangle_mesh.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/font_cache.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/text_surface.h"
 
 namespace fw {
 
@@ -39,42 +36,6 @@ struct Text::Cache {
 };
 
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-/// Draws every segment of the layout into one picture: tagged colours as they are, the rest white (the
-/// widget's colour multiplies it when drawn).
-SurfacePtr RenderLayout(const TextLayout& layout) {
-    const int width = static_cast<int>(std::ceil(layout.width()));
-    const int height = static_cast<int>(std::ceil(layout.height()));
-    if (width <= 0 || height <= 0) return nullptr;
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!canvas) return nullptr;
-    SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
-    float top = 0.0f;
-    for (const TextLayout::Line& line : layout.lines()) {
-        for (const TextLayout::Segment& segment : line.segments) {
-            TTF_Font* font = FontCache::Get(segment.style.size, segment.style.bold);
-            if (font == nullptr) continue;
-            const Color c = segment.style.hasColor ? segment.style.color : Color::White();
-            const SDL_Color fg{
-                static_cast<Uint8>(std::lround(c.r * 255)), static_cast<Uint8>(std::lround(c.g * 255)),
-                static_cast<Uint8>(std::lround(c.b * 255)), static_cast<Uint8>(std::lround(c.a * 255))};
-            SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, segment.style.text.c_str(), fg));
-            if (!glyphs) continue;
-            SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);  // copy coverage as it is
-            SDL_Rect to{static_cast<int>(std::lround(segment.x)),
-                        static_cast<int>(std::lround(top + line.ascent - TTF_FontAscent(font))), glyphs->w,
-                        glyphs->h};
-            SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &to);
-        }
-        top += line.height;
-    }
-    return canvas;
-}
 
 bool Fits(const TextLayout& layout, const glm::vec2& rectPixels) {
     return layout.width() <= rectPixels.x + 0.5f && layout.height() <= rectPixels.y + 0.5f;
@@ -209,7 +170,7 @@ void Text::Draw(Renderer& renderer, float alpha) const {
     const RenderSystem* system = RenderSystem::Current();
     const uint64_t serial = system ? system->serial() : 0;
     if (!c.textureMade || c.textureSerial != serial) {
-        const SurfacePtr surface = RenderLayout(c.layout);
+        const SurfacePtr surface = RenderTextSurface(c.layout);
         c.texture = surface ? renderer.CreateTexture(surface.get()) : nullptr;
         c.textureSerial = serial;
         c.textureMade = true;

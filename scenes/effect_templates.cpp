@@ -1,0 +1,161 @@
+#include "scenes/effect_templates.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/auto_destroy.h"
+#include "battle/fade_object.h"
+#include "battle/ingame_effect.h"
+#include "battle/sprite_sheet_eff.h"
+#include "battle/text_effect.h"
+#include "engine/object/game_object.h"
+#include "engine/object/templates.h"
+#include "engine/render/billboard.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/text_mesh.h"
+#include "scenes/battle_effect_paths.h"
+
+namespace fletchwold {
+
+namespace {
+
+/// Every effect draws on the effect layer, above the actors and their health bars.
+constexpr const char* kEffectLayer = "Effect";
+
+/// One flip-book effect: the frames "Sprites/Effects/<frames>_<i>" played on a picture that keeps
+/// facing the camera, offset from the effect's origin. A picture lasts a whole number of 60 Hz frames:
+/// the flip-book's timer starts over at each step, so a time between frames would stretch every step
+/// by a frame and a burst's own lifetime would cut its last pictures.
+struct FlipBook {
+    const char* path;        ///< the template's path; its last part names the root object
+    const char* frames;      ///< flip-book name in the catalogue
+    int count;               ///< number of frames
+    int ticks;               ///< 60 Hz frames per picture
+    float scale;             ///< of the picture
+    glm::vec3 offset{0.0f};  ///< of the picture from the origin, in the effect's local units
+    bool loops = false;      ///< markers loop; bursts play once and go
+    bool flipX = false;
+    int order = 0;  ///< within the effect layer
+    /// An endless pulse of the picture's alpha down to this value (1: none).
+    float pulseTo = 1.0f;
+};
+
+const FlipBook kFlipBooks[] = {
+    // What the actors copy: a projectile's strike, a head shot, an actor's death, the blade.
+    {BattleEffectPaths::HIT, "hit", 4, 3, 0.9f},
+    {BattleEffectPaths::HEAD_SHOT, "headshot", 5, 4, 1.1f, {0.0f, 0.0f, 0.0f}, false, false, 2},
+    {BattleEffectPaths::EXPLOSION, "explosion", 6, 5, 1.8f, {0.0f, 0.2f, 0.0f}, false, false, 1},
+    {BattleEffectPaths::SLASH, "slash", 4, 3, 1.0f, {-0.2f, 0.0f, 0.0f}, false, true, 1},
+    // What the effect factory copies.
+    {BattleEffectPaths::BLAST, "firework", 6, 6, 1.5f, {0.0f, 0.0f, 0.0f}, false, false, 3},
+    // The stars circle over the head (the marker sits half a unit above the feet).
+    {BattleEffectPaths::STUN, "stun", 4, 5, 1.0f, {0.0f, 1.35f, 0.0f}, true, false, 4},
+    {BattleEffectPaths::POISON, "poison", 4, 7, 1.1f, {0.0f, 0.8f, 0.0f}, true, false, 4, 0.65f},
+    // The bursts come a unit below the actor's origin; the picture rises round the archer or tower.
+    {BattleEffectPaths::REGEN_PLAYER, "heal", 5, 10, 1.2f, {0.0f, 1.9f, 0.0f}, false, false, 4},
+    {BattleEffectPaths::REGEN_TOWER, "repair", 5, 10, 1.5f, {0.5f, 2.8f, 0.0f}, false, false, 4},
+};
+
+struct TextStyle {
+    float characterSize;
+    fw::Color color;
+    float outline;
+    int order;
+};
+/// Popped-up words: gold and large. Damage numbers: a light red, smaller, in front of the words.
+const TextStyle kWordStyle{0.5f, fw::Color::FromBytes(0xFF, 0xD5, 0x4A), 0.09f, 20};
+const TextStyle kDamageStyle{0.38f, fw::Color::FromBytes(0xFF, 0x5A, 0x4E), 0.1f, 21};
+const glm::vec3 kDamageLabelOffset{0.0f, 1.1f, 0.0f};
+
+constexpr float kTick = 1.0f / 60.0f;
+/// A hair under the picture's frames, so the summed frame times always reach it on its last frame.
+float PictureSeconds(const FlipBook& book) { return static_cast<float>(book.ticks) * kTick - 0.0005f; }
+
+std::vector<fw::SpritePtr> Frames(const FlipBook& book) {
+    std::vector<fw::SpritePtr> frames;
+    for (int i = 0; i < book.count; ++i)
+        frames.push_back(fw::Resources::LoadSprite("Sprites/Effects/" + std::string(book.frames) + "_" +
+                                                   std::to_string(i)));
+    return frames;
+}
+
+fw::GameObject* BuildFlipBook(const FlipBook& book, fw::Transform* parent) {
+    const std::string path = book.path;
+    fw::GameObject* root = fw::GameObject::Create(path.substr(path.rfind('/') + 1), parent);
+    fw::GameObject* picture = fw::GameObject::Create("Picture", root->transform());
+    picture->transform()->SetLocalPosition(book.offset);
+    picture->transform()->SetLocalScale(glm::vec3(book.scale, book.scale, 1.0f));
+    picture->AddComponent<fw::Billboard>();
+    auto* sprite = picture->AddComponent<fw::SpriteRenderer>();
+    sprite->SetSortingLayerName(kEffectLayer);
+    sprite->SetSortingOrder(book.order);
+    sprite->SetFlipX(book.flipX);
+    auto* sheet = picture->AddComponent<SpriteSheetEff>();
+    sheet->Sprites = Frames(book);
+    sheet->Speed = PictureSeconds(book);
+    sheet->SpriteRenderer = sprite;
+    if (!sheet->Sprites.empty()) sprite->SetSprite(sheet->Sprites.front());
+    if (book.pulseTo < 1.0f) {
+        auto* pulse = picture->AddComponent<FadeObject>();
+        pulse->Speed = PictureSeconds(book) * static_cast<float>(book.count);
+        pulse->FadeTo = book.pulseTo;
+    }
+    if (!book.loops) {
+        // Gone half a picture before the flip-book would wrap round to its first one.
+        root->AddComponent<AutoDestroy>()->DestructionTime =
+            static_cast<float>(book.ticks) * kTick * (static_cast<float>(book.count) - 0.5f);
+    }
+    return root;
+}
+
+fw::TextMesh* AddLabel(fw::GameObject* object, const TextStyle& style) {
+    auto* label = object->AddComponent<fw::TextMesh>();
+    label->SetBold(true);
+    label->SetCharacterSize(style.characterSize);
+    label->SetColor(style.color);
+    label->SetOutline(style.outline);
+    label->SetSortingLayerName(kEffectLayer);
+    label->SetSortingOrder(style.order);
+    return label;
+}
+
+fw::GameObject* BuildTextEffect(fw::Transform* parent) {
+    fw::GameObject* root = fw::GameObject::Create("TextEffect", parent);
+    root->AddComponent<TextEffect>()->TextMesh = AddLabel(root, kWordStyle);
+    return root;
+}
+
+fw::GameObject* BuildTextBlood(fw::Transform* parent) {
+    fw::GameObject* root = fw::GameObject::Create("TextBlood", parent);
+    // The number starts from the actor's feet; the label floats at its chest.
+    fw::GameObject* label = fw::GameObject::Create("Label", root->transform());
+    label->transform()->SetLocalPosition(kDamageLabelOffset);
+    AddLabel(label, kDamageStyle);
+    return root;
+}
+
+}  // namespace
+
+void EffectTemplates::Register() {
+    for (const FlipBook& book : kFlipBooks) {
+        fw::Templates::Register(book.path,
+                                [&book](fw::Transform* parent) { return BuildFlipBook(book, parent); });
+    }
+    fw::Templates::Register(BattleEffectPaths::TEXT_EFFECT, BuildTextEffect);
+    fw::Templates::Register(BattleEffectPaths::TEXT_BLOOD, BuildTextBlood);
+}
+
+IngameEffect* EffectTemplates::BuildIngameEffect() {
+    auto* effects = fw::GameObject::Create("IngameEffect")->AddComponent<IngameEffect>();
+    effects->TextEffect = BattleEffectPaths::TEXT_EFFECT;
+    effects->GOBlast = BattleEffectPaths::BLAST;
+    effects->StunPrefab = BattleEffectPaths::STUN;
+    effects->PoisonPrefab = BattleEffectPaths::POISON;
+    effects->TextBlood = BattleEffectPaths::TEXT_BLOOD;
+    effects->RegenPlayer = BattleEffectPaths::REGEN_PLAYER;
+    effects->RegenTower = BattleEffectPaths::REGEN_TOWER;
+    return effects;
+}
+
+}  // namespace fletchwold
