@@ -257,6 +257,13 @@ void PlayController::Inspect(fw::InspectWriter& out) const {
     out.Field("ShieldActive", Shield && Shield->activeSelf());
     out.Field("ListProjectiles", static_cast<int>(ListProjectiles.size()));
     out.Field("HasTutorial", static_cast<bool>(TutGroup));
+    // The battle's statistics, so a driven battle can be judged from outside.
+    const fletchwold::MatchData& stats = DataManager::Instance().MatchData;
+    out.Field("TotalEnemy", stats.TotalEnemy);
+    out.Field("EnemyDestroy", stats.EnemyDestroy);
+    out.Field("HeadShots", stats.HeadShots);
+    out.Field("ArrowFired", stats.ArrowFired);
+    out.Field("IsWin", stats.IsWin);
 }
 
 }  // namespace fletchwold

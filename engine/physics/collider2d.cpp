@@ -75,6 +75,11 @@ void Collider2D::Inspect(InspectWriter& out) const {
     out.Field("isTrigger", isTrigger_);
     out.Field("inWorld", !fixtures_.empty());
     out.Field("attachedRigidbody", attachedRigidbody() != nullptr);
+    if (fixtures_.empty()) return;
+    // Where the shape is in the world, so a driven test can aim at it.
+    const glm::vec2 center = bounds().center();
+    out.Field("centerX", center.x);
+    out.Field("centerY", center.y);
 }
 
 void Collider2D::AddPolygon(const std::vector<glm::vec2>& points) {

@@ -129,6 +129,26 @@ TEST_F(LevelControllerTest, AFullFieldHoldsTheNextEnemyBackOnlyForAFewSeconds) {
     }
 }
 
+TEST_F(LevelControllerTest, TheFieldLimitGrowsWithTheDifficulty) {
+    // With nobody dying, enemies follow each other a second apart until the field holds its limit
+    // (difficulty / 2 + 2); the next one waits out the whole budget of at least 3 s. Only difficulties
+    // of 3 and more, where no enemy waits for a clear field.
+    struct Case {
+        int stage;
+        int limit;
+    };
+    const Case cases[] = {{5, 3}, {15, 3}, {8, 4}, {12, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        const std::vector<Spawned> spawned = RunLevel(c.stage, false);
+        ASSERT_GT(static_cast<int>(spawned.size()), c.limit);
+        for (int i = 1; i < c.limit; ++i) {
+            EXPECT_LE(spawned[i].time - spawned[i - 1].time, 1.0 + 0.02) << "enemy " << i;
+        }
+        EXPECT_GE(spawned[c.limit].time - spawned[c.limit - 1].time, 3.0 - 0.02) << "the field was full";
+    }
+}
+
 TEST_F(LevelControllerTest, TheObstacleTravelsBetweenItsHeights) {
     RunLevel(12, true);
     const float x = obstacle->transform()->position().x;
