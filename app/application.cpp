@@ -9,6 +9,7 @@
 
 #include "app/app_lifecycle.h"
 #include "app/drive_clock.h"
+#include "app/driver/ad_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/platform_commands.h"
 #include "app/game_systems.h"
@@ -24,6 +25,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/sqlite_key_value_store.h"
 #include "menus/screen_manager.h"
+#include "platform/ads/simulated_ad_network.h"
 #include "scenes/game_scenes.h"
 
 namespace fletchwold {
@@ -41,6 +43,15 @@ void InstallQuitSignals() {
     action.sa_flags = 0;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+AdFillMode AdMode(AppConfig::AdsMode mode) {
+    switch (mode) {
+        case AppConfig::AdsMode::NoFill: return AdFillMode::NoFill;
+        case AppConfig::AdsMode::Fail: return AdFillMode::Fail;
+        case AppConfig::AdsMode::Fill: break;
+    }
+    return AdFillMode::Fill;
 }
 
 uint64_t ClockSeed() {
@@ -87,6 +98,7 @@ bool Application::StartUp() {
     OpenStore();
     fw::Random::Seed(config_.seed ? *config_.seed : ClockSeed());
     fw::Screen::SetSize(config_.windowWidth, config_.windowHeight);
+    SimulatedAdNetwork::SetStartMode(AdMode(config_.ads));
 
     std::unique_ptr<fw::Renderer> renderer;
     std::unique_ptr<fw::AudioSystem> audio;
@@ -173,6 +185,7 @@ void Application::RunDriver() {
         return (manager && manager->switching()) || engine_->scenes().pending();
     });
     driver.SetBeforeFrame([this] { PumpEvents(); });
+    AdCommands::Register(*engine_);
     driver.Run(std::cin, std::cout, [] { return g_quitSignal != 0; });
 }
 

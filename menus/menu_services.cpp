@@ -3,15 +3,10 @@
 #include <utility>
 
 #include "core/game_controller.h"
+#include "services/ads_controller.h"
 #include "services/analytics_controller.h"
 #include "services/audio_controller.h"
 #include "services/purchase_controller.h"
-
-// The other services land beside the menus; until a service's header exists its calls do nothing.
-#if __has_include("services/ads_controller.h")
-#include "services/ads_controller.h"
-#define FW_HAS_ADS 1
-#endif
 
 namespace fletchwold {
 
@@ -32,19 +27,11 @@ void MenuServices::PlayVibrate() {
 }
 
 void MenuServices::ShowBanner(BannerPosition position) {
-#ifdef FW_HAS_ADS
     if (auto* ads = GameController::AdsController.Get()) ads->SetBannerShow(true, position);
-#else
-    (void)position;
-#endif
 }
 
 void MenuServices::ShowRewarded(std::function<void()> onReward) {
-#ifdef FW_HAS_ADS
     if (auto* ads = GameController::AdsController.Get()) ads->ShowRewarded(std::move(onReward));
-#else
-    (void)onReward;
-#endif
 }
 
 void MenuServices::LogEvent(const std::string& name) {

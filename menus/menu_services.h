@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ads/ad_position.h"
+
 namespace fletchwold {
 
 /// The menus' calls into the hub's services (audio, advertising, analytics, store), in one place. Each
@@ -10,7 +12,7 @@ namespace fletchwold {
 class MenuServices {
   public:
     /// Where a dialog asks for the banner advertisement.
-    enum class BannerPosition { Bottom, BottomLeft, Top };
+    using BannerPosition = AdPosition;
 
     /// A one-shot sound by resource path, gated by the sound setting.
     static void PlayOneShot(const std::string& clip);

@@ -6,6 +6,7 @@
 #include "scenes/load_scene.h"
 #include "scenes/pending_stage_controller.h"
 #include "scenes/play_scene.h"
+#include "scenes/simulated_ad_template.h"
 #include "scenes/toast_template.h"
 
 namespace fletchwold {
@@ -27,6 +28,7 @@ void RegisterGameScenes() {
 
     RegisterDialogLoadTemplate();
     RegisterToastTemplate();
+    RegisterSimulatedAdTemplates();
 }
 
 }  // namespace fletchwold

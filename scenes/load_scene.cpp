@@ -12,11 +12,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "menus/dialog_banner.h"
 #include "menus/dialog_manager.h"
 #include "menus/load_controller.h"
 #include "menus/screen_manager.h"
+#include "platform/ads/simulated_ad_network.h"
 #include "scenes/prefab_controller_template.h"
 #include "scenes/ui_builder.h"
+#include "services/admob_module.h"
+#include "services/ads_controller.h"
 #include "services/analytics_controller.h"
 #include "services/audio_controller.h"
 #include "services/facebook_helper.h"
@@ -87,6 +91,22 @@ HubService Prefabs() {
             GameController::AmongDescendants(GameController::PrefabController)};
 }
 
+/// The advertising facade with the SDK wrapper beside it (the desktop's simulated network, drawing on
+/// the module's object); closing dialogs hide the banner through the facade.
+HubService Ads() {
+    return {[](fw::GameObject& hub) {
+                fw::GameObject* object = fw::GameObject::Create("AdmobModule", hub.transform());
+                auto* module = object->AddComponent<AdmobModule>(std::make_unique<SimulatedAdNetwork>(
+                    SimulatedAdNetwork::StartMode(), object->transform()));
+                auto* ads = fw::GameObject::Create("AdsController", hub.transform())->AddComponent<AdsController>();
+                ads->AdmobModule = module;
+                DialogBanner::SetHideHandler([facade = fw::Ref<AdsController>(ads)] {
+                    if (facade) facade->SetBannerShow(false, AdPosition::Bottom);
+                });
+            },
+            GameController::AmongDescendants(GameController::AdsController)};
+}
+
 /// The hub's services in the order the hub publishes them. A service lands here with one line.
 std::vector<HubService> HubServices() {
     return {
@@ -99,6 +119,7 @@ std::vector<HubService> HubServices() {
         Prefabs(),
         Child<FireBaseRemoteController>("FireBaseRemoteController", GameController::FireBaseRemoteController),
         Unpublished<NotificationController>("NotificationController"),
+        Ads(),
     };
 }
 

@@ -77,7 +77,8 @@ bool ServiceArguments(const Words& w, DriverCommand& c, std::string& e) {
         e = "bad word '" + word + "' in " + w[0];
         return false;
     };
-    if (w[0] == "ads") return oneOf(w[1], {"fill", "nofill", "fail"});
+    // `ads` alone lists the network's state.
+    if (w[0] == "ads") return w.size() == 1 || oneOf(w[1], {"fill", "nofill", "fail"});
     if (w[0] == "ad") return oneOf(w[1], {"finish"}) && oneOf(w[2], {"reward", "close"});
     if (w[0] == "store") return oneOf(w[1], {"finish"}) && oneOf(w[3], {"ok", "fail"});
     return true;
@@ -146,7 +147,7 @@ const std::map<std::string, Grammar>& Grammars() {
               return c.clockTicks.has_value();
           }}},
         {"screenshot", {Kind::Screenshot, {1}, "screenshot FILE", TextArgument}},
-        {"ads", {Kind::Service, {1}, "ads fill|nofill|fail", ServiceArguments}},
+        {"ads", {Kind::Service, {0, 1}, "ads [fill|nofill|fail]", ServiceArguments}},
         {"ad", {Kind::Service, {2}, "ad finish reward|close", ServiceArguments}},
         {"store", {Kind::Service, {3}, "store finish PRODUCT ok|fail", ServiceArguments}},
         {"events", {Kind::Service, {0}, "events", ServiceArguments}},
