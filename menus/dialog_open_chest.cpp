@@ -12,15 +12,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menus/dialog_manager.h"
-#include "menus/menu_services.h"
-
-// The prize cards are the spin's tiles; until that tile class exists the prizes are credited without
-// being drawn.
-#if __has_include("menus/spin_item.h")
 #include "menus/dialog_spin.h"
+#include "menus/menu_services.h"
 #include "menus/spin_item.h"
-#define FW_HAS_SPIN_ITEM 1
-#endif
 
 namespace fletchwold {
 
@@ -30,14 +24,17 @@ constexpr int kCommonPrizes = 3;
 constexpr int kOtherPrizes = 5;
 }  // namespace
 
-fletchwold::DialogOpenChest* DialogManager::DialogOpenChest() { return Dialog(_dialogOpenChest, OpenChestPrefab); }
+fletchwold::DialogOpenChest* DialogManager::DialogOpenChest() {
+    return Dialog(_dialogOpenChest, OpenChestPrefab);
+}
 
 void DialogOpenChest::Awake() {
     Popup::Awake();
     fw::Ref<DialogOpenChest> self(this);
-    if (ButtonClose) ButtonClose->onClick().AddListener([self] {
-        if (self) self->Hide();
-    });
+    if (ButtonClose)
+        ButtonClose->onClick().AddListener([self] {
+            if (self) self->Hide();
+        });
 }
 
 int DialogOpenChest::PrizeCount() const { return _typeBox == 0 ? kCommonPrizes : kOtherPrizes; }
@@ -45,12 +42,11 @@ int DialogOpenChest::PrizeCount() const { return _typeBox == 0 ? kCommonPrizes :
 void DialogOpenChest::Show(int typeBox) {
     Popup::Show();
     _typeBox = typeBox < 0 ? 0 : (typeBox > 2 ? 2 : typeBox);
-    if (ImageChest && _typeBox < static_cast<int>(BoxSprites.size())) ImageChest->SetSprite(BoxSprites[_typeBox]);
-#ifdef FW_HAS_SPIN_ITEM
+    if (ImageChest && _typeBox < static_cast<int>(BoxSprites.size()))
+        ImageChest->SetSprite(BoxSprites[_typeBox]);
     for (const fw::Ref<SpinItem>& tile : SpinItems) {
         if (tile) tile->gameObject()->SetActive(false);
     }
-#endif
     if (ButtonClose) ButtonClose->gameObject()->SetActive(false);
     StartRoutine(Opening());
 }
@@ -78,7 +74,6 @@ fw::Routine DialogOpenChest::Opening() {
                 .AppendCallback([self, i] {
                     MenuServices::PlayVibrate();
                     MenuServices::PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CARD);
-#ifdef FW_HAS_SPIN_ITEM
                     if (!self || i >= static_cast<int>(self->SpinItems.size()) || !self->SpinItems[i]) return;
                     SpinItem& tile = *self->SpinItems[i];
                     if (tile.Background && self->ImageChest) {
@@ -88,10 +83,6 @@ fw::Routine DialogOpenChest::Opening() {
                         fw::DOScale(card, 1.0f, 0.3f);
                         fw::DOMove(card, place, 0.3f);
                     }
-#else
-                    (void)self;
-                    (void)i;
-#endif
                 })
                 .Append(fw::DOLocalRotate(chest, {0.0f, 0.0f, 10.0f}, 0.1f))
                 .Append(fw::DOLocalRotate(chest, {0.0f, 0.0f, 0.0f}, 0.05f))
@@ -156,8 +147,9 @@ void DialogOpenChest::Credit(const Prize& prize, int index) {
             data.EarnMana(prize.Value);
             break;
         default: {
-            const PropertyType type =
-                prize.Kind == RING ? PropertyType::RING : (prize.Kind == ARMOR ? PropertyType::ARMOR : PropertyType::BOW);
+            const PropertyType type = prize.Kind == RING
+                                          ? PropertyType::RING
+                                          : (prize.Kind == ARMOR ? PropertyType::ARMOR : PropertyType::BOW);
             item = std::make_shared<PropertyInfo>();
             item->CharacterProperty = data.CreateProperty(type, prize.Value);
             item->Rank = item->CharacterProperty.Star;
@@ -166,7 +158,6 @@ void DialogOpenChest::Credit(const Prize& prize, int index) {
             break;
         }
     }
-#ifdef FW_HAS_SPIN_ITEM
     if (index >= static_cast<int>(SpinItems.size()) || !SpinItems[index]) return;
     SpinItem& tile = *SpinItems[index];
     if (item) {
@@ -176,9 +167,6 @@ void DialogOpenChest::Credit(const Prize& prize, int index) {
     }
     tile.gameObject()->SetActive(true);
     if (tile.Background) tile.Background->transform()->SetLocalScale(glm::vec3(0.0f));
-#else
-    (void)index;
-#endif
 }
 
 void DialogOpenChest::Inspect(fw::InspectWriter& out) const {

@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "scenes/dialog_load_template.h"
 #include "scenes/load_scene.h"
+#include "scenes/match_dialog_templates.h"
 #include "scenes/pending_stage_controller.h"
 #include "scenes/play_scene.h"
 #include "scenes/simulated_ad_template.h"
@@ -29,6 +30,7 @@ void RegisterGameScenes() {
     RegisterDialogLoadTemplate();
     RegisterToastTemplate();
     RegisterSimulatedAdTemplates();
+    RegisterMatchDialogTemplates();
 }
 
 }  // namespace fletchwold

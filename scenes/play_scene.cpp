@@ -23,32 +23,17 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "menus/dialog_game_over.h"
 #include "menus/dialog_manager.h"
+#include "menus/dialog_pause.h"
+#include "menus/dialog_second_chance.h"
+#include "menus/dialog_spin.h"
 #include "scenes/battlefield_actors.h"
 #include "scenes/effect_templates.h"
 #include "scenes/enemy_templates.h"
 #include "scenes/play_hud.h"
 #include "scenes/projectile_templates.h"
 #include "scenes/tutorial_hint_template.h"
-
-// The end-of-match dialogs are written beside the battle; the scene links each one as soon as its class
-// exists.
-#if __has_include("menus/dialog_game_over.h")
-#include "menus/dialog_game_over.h"
-#define FW_HAS_DIALOG_GAME_OVER 1
-#endif
-#if __has_include("menus/dialog_second_chance.h")
-#include "menus/dialog_second_chance.h"
-#define FW_HAS_DIALOG_SECOND_CHANCE 1
-#endif
-#if __has_include("menus/dialog_spin.h")
-#include "menus/dialog_spin.h"
-#define FW_HAS_DIALOG_SPIN 1
-#endif
-#if __has_include("menus/dialog_pause.h")
-#include "menus/dialog_pause.h"
-#define FW_HAS_DIALOG_PAUSE 1
-#endif
 
 namespace fletchwold {
 
@@ -228,18 +213,10 @@ std::function<void()> Opening(T* (DialogManager::*accessor)()) {
 /// How the battle opens the dialogs of the menus layer.
 MatchDialogs Dialogs() {
     MatchDialogs dialogs;
-#ifdef FW_HAS_DIALOG_GAME_OVER
     dialogs.ShowGameOver = Opening(&DialogManager::DialogGameOver);
-#endif
-#ifdef FW_HAS_DIALOG_SECOND_CHANCE
     dialogs.ShowSecondChance = Opening(&DialogManager::DialogSecondChance);
-#endif
-#ifdef FW_HAS_DIALOG_SPIN
     dialogs.ShowSpin = Opening(&DialogManager::DialogSpin);
-#endif
-#ifdef FW_HAS_DIALOG_PAUSE
     dialogs.ShowPause = Opening(&DialogManager::DialogPause);
-#endif
     return dialogs;
 }
 

@@ -5,7 +5,6 @@
 #include "core/game_controller.h"
 #include "services/analytics_controller.h"
 
-
 namespace fletchwold {
 
 namespace {

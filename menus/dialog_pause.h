@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "engine/object/ref.h"
+#include "menus/popup.h"
+
+namespace fw {
+class Button;
+}
+
+namespace fletchwold {
+
+/// The battle's pause dialog: resume the battle, or leave it for the menu. Leaving abandons the battle:
+/// nothing is paid and the energy spent on it stays spent.
+class DialogPause : public Popup {
+  public:
+    fw::Ref<fw::Button> ButtonExit, ButtonResume;
+
+    /// Opens the dialog and the banner at the bottom.
+    void Show() override;
+
+    std::string TypeName() const override { return "DialogPause"; }
+
+  protected:
+    void Awake() override;
+
+  private:
+    void Resume();
+    void Exit();
+};
+
+}  // namespace fletchwold
