@@ -3,7 +3,6 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/app/time.h"
 #include "engine/tasks/main_thread_queue.h"
 #include "platform/files/data_file.h"
 
@@ -49,23 +48,24 @@ void LocalRemoteConfig::CheckAndFixDependenciesAsync(std::function<void(Dependen
 void LocalRemoteConfig::FetchAsync(double, std::function<void()> done) {
     // Every fetch goes to the "server": the file is read afresh whatever the cache expiration.
     const std::filesystem::path file = file_.empty() ? DataFile::InDataFolder(kFile) : file_;
-    const double arrival = fw::Time::unscaledTime() + kFetchSeconds;
     fetch_.reset();  // one read at a time
+    auto answer = std::make_shared<std::optional<JsonValue>>();
+    fetch_ = std::make_unique<fw::BackgroundTask>([file, answer] {
+        const auto text = DataFile::Read(file);
+        std::optional<JsonValue> values = text ? JsonValue::Parse(*text) : std::nullopt;
+        // The server's answer is one object of values; anything else is a failed fetch.
+        if (values && values->kind() == JsonValue::Kind::Object) *answer = std::move(values);
+    });
+    // The answer lands on the main thread a fixed time later, whatever the worker's pace, so a run
+    // stepped frame by frame sees it at the same frame every time. Reading a small file takes far less.
     std::weak_ptr<bool> alive = alive_;
-    fetch_ =
-        std::make_unique<fw::BackgroundTask>([this, alive, file, arrival, done = std::move(done)]() mutable {
-            const auto text = DataFile::Read(file);
-            std::optional<JsonValue> values = text ? JsonValue::Parse(*text) : std::nullopt;
-            // The server's answer is one object of values; anything else is a failed fetch.
-            if (values && values->kind() != JsonValue::Kind::Object) values.reset();
-            fw::MainThreadQueue::PostAt(
-                arrival, [this, alive, values = std::move(values), done = std::move(done)]() mutable {
-                    if (!alive.lock()) return;
-                    status_ = values ? LastFetchStatus::Success : LastFetchStatus::Failure;
-                    if (values) fetched_ = std::move(values);
-                    if (done) done();
-                });
-        });
+    fw::MainThreadQueue::PostAfter(kFetchSeconds, [this, alive, answer, done = std::move(done)] {
+        if (!alive.lock()) return;
+        fetch_.reset();  // waits for the read if it is still under way
+        status_ = *answer ? LastFetchStatus::Success : LastFetchStatus::Failure;
+        if (*answer) fetched_ = std::move(*answer);
+        if (done) done();
+    });
 }
 
 bool LocalRemoteConfig::ActivateFetched() {

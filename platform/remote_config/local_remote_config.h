@@ -17,7 +17,7 @@ namespace fletchwold {
 class LocalRemoteConfig final : public RemoteConfigSdk {
   public:
     static constexpr const char* kFile = "remote_config.json";
-    /// Unscaled seconds a fetch takes at the least, as a round trip to a server would.
+    /// Unscaled seconds from a fetch to its answer, as a round trip to a server would take.
     static constexpr double kFetchSeconds = 0.3;
 
     /// The process's remote configuration, read from the data folder.

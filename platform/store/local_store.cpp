@@ -35,7 +35,12 @@ LocalStore::LocalStore(std::filesystem::path journalFile)
 LocalStore::~LocalStore() { *alive_ = false; }
 
 void LocalStore::Initialize(std::shared_ptr<StoreListener> listener, const ConfigurationBuilder& builder) {
+    // A new connection: whatever the last one listed or waited for is gone with it.
     listener_ = std::move(listener);
+    initialized_ = false;
+    products_.clear();
+    waiting_.reset();
+    ClosePrompt();
     if (mode_ == Mode::Offline) return;
     std::weak_ptr<bool> alive = alive_;
     fw::MainThreadQueue::PostAfter(kStartSeconds, [this, alive, requested = builder.products()]() mutable {

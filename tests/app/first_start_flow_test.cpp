@@ -12,48 +12,15 @@
 
 #include "engine/storage/sqlite_key_value_store.h"
 #include "platform/json/json_value.h"
+#include "tests/app/game_run_test.h"
 
 namespace fletchwold {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// The game binary of this build: app/fletchwold beside the tests folder of the test binary.
-fs::path GameBinary() {
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "fletchwold";
-}
-
-class FirstStartFlowTest : public ::testing::Test {
+class FirstStartFlowTest : public GameRunTest {
   protected:
-    void SetUp() override {
-        if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game binary is not built: " << GameBinary();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = fs::path(::testing::TempDir()) / (std::string("fw_flow_") + test->name());
-        fs::remove_all(dataDir_);
-        fs::create_directories(dataDir_);
-    }
-    void TearDown() override { fs::remove_all(dataDir_); }
-
-    /// Starts the game headless on the data folder, sends `commands` and returns the answer lines.
-    std::vector<std::string> Run(const std::vector<std::string>& commands) {
-        const fs::path input = dataDir_ / "commands.txt";
-        const fs::path output = dataDir_ / "answers.txt";
-        {
-            std::ofstream out(input);
-            for (const std::string& command : commands) out << command << '\n';
-        }
-        const std::string line = GameBinary().string() + " --headless --drive --seed 7 --data-dir " +
-                                 dataDir_.string() + " < " + input.string() + " > " + output.string() +
-                                 " 2> " + (dataDir_ / "log.txt").string();
-        EXPECT_EQ(std::system(line.c_str()), 0) << line;
-        std::vector<std::string> answers;
-        std::ifstream in(output);
-        for (std::string answer; std::getline(in, answer);) answers.push_back(answer);
-        EXPECT_EQ(answers.size(), commands.size());
-        answers.resize(commands.size());
-        return answers;
-    }
-
     /// Rewrites the stored game as the tutorial battle's victory leaves it.
     void PassTutorial() {
         fw::SqliteKeyValueStore store(dataDir_ / fw::SqliteKeyValueStore::kFileName);
@@ -95,8 +62,6 @@ class FirstStartFlowTest : public ::testing::Test {
         return {static_cast<float>(Element(answer, "world", 0)),
                 static_cast<float>(Element(answer, "world", 1))};
     }
-
-    fs::path dataDir_;
 };
 
 TEST_F(FirstStartFlowTest, AFirstStartStoresTheNewGameAndGoesToTheTutorialBattle) {

@@ -172,6 +172,26 @@ TEST_F(DataGameDocumentTest, AUsedGameReadsBackIntoAnEqualTree) {
     EXPECT_TRUE(log_.empty()) << log_.front();
 }
 
+TEST_F(DataGameDocumentTest, GrantedTransactionsAreWrittenOnlyOnceThereAreSome) {
+    DataGame game;
+    EXPECT_EQ(DataGameDocument::Write(game).find("GrantedTransactions"), std::string::npos);
+    game.RecordGranted("GPA.1<&>2");
+    game.RecordGranted("LOCAL-7");
+    game.RecordGranted("LOCAL-7");
+    const std::string text = DataGameDocument::Write(game);
+    EXPECT_NE(text.find("<string>GPA.1&lt;&amp;&gt;2</string>"), std::string::npos) << text;
+    const DataGame read = ReadOk(text);
+    EXPECT_EQ(read.GrantedTransactions, (std::vector<std::string>{"GPA.1<&>2", "LOCAL-7"}));
+    EXPECT_TRUE(read.IsGranted("LOCAL-7"));
+
+    // Only the latest are kept: the store asks again only about transactions still open.
+    for (size_t i = 0; i < DataGame::kMaxGrantedTransactions; ++i)
+        game.RecordGranted("T" + std::to_string(i));
+    EXPECT_EQ(game.GrantedTransactions.size(), DataGame::kMaxGrantedTransactions);
+    EXPECT_FALSE(game.IsGranted("GPA.1<&>2"));
+    EXPECT_TRUE(game.IsGranted("T0"));
+}
+
 TEST_F(DataGameDocumentTest, MissingElementsKeepTheNewGameValues) {
     const DataGame game = ReadOk(Doc("<ShopWarning>true</ShopWarning>"));
     DataGame expected;

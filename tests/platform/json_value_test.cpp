@@ -49,6 +49,40 @@ TEST(JsonValueTest, WritesNumbersWithoutLocaleOrFloatNoise) {
     EXPECT_EQ(JsonValue(-7).Dump(), "-7");
 }
 
+TEST(JsonValueTest, ReadsWhatItWritesAndRefusesAnythingElseWhole) {
+    const char* good[] = {
+        R"({"ok":true,"n":-7,"r":0.5,"s":"a\"b\u00e9\ud83c\udfaf","list":[1,null,{}],"e":[]})",
+        " \t\n[ 1 , 2 ]\r\n",
+        "\"text\"",
+        "1e3",
+        "-0",
+    };
+    for (const char* text : good) {
+        SCOPED_TRACE(text);
+        const auto value = JsonValue::Parse(text);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(JsonValue::Parse(value->Dump())->Dump(), value->Dump());
+    }
+    const auto object = JsonValue::Parse(good[0]);
+    EXPECT_EQ(*object->Find("s")->AsString(), "a\"b\xc3\xa9\xf0\x9f\x8e\xaf");
+    EXPECT_EQ(object->Find("n")->AsInteger(), -7);
+    EXPECT_EQ(object->Find("r")->AsReal(), 0.5);
+    EXPECT_EQ(object->Find("r")->AsInteger(), std::nullopt);
+    EXPECT_EQ(object->Find("ok")->AsBool(), true);
+    EXPECT_EQ(object->Find("ok")->AsString(), nullptr);
+    EXPECT_EQ(JsonValue::Parse("120.0")->AsInteger(), 120);
+    EXPECT_EQ(JsonValue::Parse("9223372036854775807")->AsInteger(), 9223372036854775807LL);
+    EXPECT_EQ(JsonValue::Parse("9223372036854775808")->AsInteger(), std::nullopt) << "beyond 64 bits";
+
+    const std::string tooDeep =
+        std::string(JsonValue::kMaxDepth + 2, '[') + std::string(JsonValue::kMaxDepth + 2, ']');
+    const std::string bad[] = {
+        "",    "{",        "{\"a\":1,}", "{\"a\":1,\"a\":2}", "[1 2]",       "01",    "1.",    ".5",    "+1",
+        "tru", "\"a\nb\"", "\"\\x\"",    "\"\\ud83c\"",       "\"\\udfaf\"", "{} {}", "{1:2}", tooDeep, "NaN",
+    };
+    for (const std::string& text : bad) EXPECT_FALSE(JsonValue::Parse(text)) << text;
+}
+
 TEST(JsonValueTest, BuildsNestedAnswersInInsertionOrder) {
     JsonValue answer = JsonValue::Object();
     answer.Set("ok", true);

@@ -1,0 +1,202 @@
+// A paid purchase survives the game being killed (SIGKILL, no pause, no quit) at any moment of its
+// delivery, and is granted exactly once: the real game binary is killed at many points while the store
+// delivers a transaction left open, killed again during the next start, then started cleanly.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/data_game_document.h"
+#include "core/preference.h"
+#include "engine/storage/sqlite_key_value_store.h"
+#include "platform/files/data_file.h"
+#include "platform/store/local_store.h"
+#include "tests/app/game_run_test.h"
+
+namespace fletchwold {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTransaction = "LOCAL-KILL-TEST-1";
+constexpr int kPackValue = 125;
+
+/// The game under the driver, with its standard input and output on pipes.
+class GameProcess {
+  public:
+    explicit GameProcess(const fs::path& dataDir) {
+        int in[2], out[2];
+        if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 2);
+            ::close(in[1]);
+            ::close(out[0]);
+            const std::string binary = GameRunTest::GameBinary().string();
+            const std::string dir = dataDir.string();
+            ::execl(binary.c_str(), binary.c_str(), "--headless", "--drive", "--seed", "7", "--data-dir",
+                    dir.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        input_ = in[1];
+        output_ = out[0];
+    }
+    ~GameProcess() {
+        if (pid_ > 0) Kill();
+        if (input_ >= 0) ::close(input_);
+        if (output_ >= 0) ::close(output_);
+    }
+
+    bool started() const { return pid_ > 0; }
+    void Send(const std::string& command) {
+        const std::string line = command + "\n";
+        EXPECT_EQ(::write(input_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
+    /// The next answer line; empty when the game ended first.
+    std::string Answer() {
+        std::string line;
+        char c = 0;
+        while (::read(output_, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+    void Kill() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    /// Ends the input and waits for a clean exit; its status.
+    int Finish() {
+        ::close(input_);
+        input_ = -1;
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+};
+
+class PurchaseKillTest : public GameRunTest {
+  protected:
+    /// What the disk holds between two runs.
+    struct State {
+        bool saved = false;  // a saved game exists
+        int gems = 0;
+        bool listsTransaction = false;  // the saved game lists the transaction as granted
+        bool open = false;              // the store's journal still holds the transaction
+    };
+    State Read() {
+        State state;
+        const auto journal = DataFile::Read(dataDir_ / LocalStore::kJournalFile);
+        state.open = journal && journal->find(kTransaction) != std::string::npos;
+        fw::SqliteKeyValueStore store(dataDir_ / fw::SqliteKeyValueStore::kFileName);
+        const auto text = store.IsOpen() ? store.Get(Preference::DATA) : std::nullopt;
+        if (!text) return state;
+        DataGame game;
+        EXPECT_TRUE(DataGameDocument::Read(*text, game));
+        state.saved = true;
+        state.gems = game.PlayerInfo.Gem;
+        state.listsTransaction = game.IsGranted(kTransaction);
+        return state;
+    }
+
+    /// A fresh device on which a paid purchase of gem pack 3 waits to be delivered at the next start.
+    void PaidButNotDelivered() {
+        fs::remove_all(dataDir_);
+        fs::create_directories(dataDir_);
+        std::ofstream(dataDir_ / LocalStore::kJournalFile)
+            << R"({"transaction":")" << kTransaction << R"(","product":"fletchwold.package.gem.3"})" << '\n';
+    }
+
+    /// Starts the game, steps to just before the store starts, then steps on and kills the game
+    /// `delay` later, in the middle of whatever it is doing.
+    void StartAndKill(std::chrono::microseconds delay) {
+        GameProcess game(dataDir_);
+        ASSERT_TRUE(game.started());
+        game.Send("step 0.1");
+        ASSERT_NE(game.Answer(), "");
+        game.Send("step 0.3");
+        std::this_thread::sleep_for(delay);
+        game.Kill();
+    }
+    /// A start that runs to a clean quit.
+    void StartAndQuit() {
+        GameProcess game(dataDir_);
+        ASSERT_TRUE(game.started());
+        game.Send("step 1");
+        ASSERT_NE(game.Answer(), "");
+        EXPECT_EQ(game.Finish(), 0);
+    }
+
+    /// What must hold at every moment: the gems are granted at most once, a granted purchase is saved
+    /// together with its transaction, and a closed transaction is granted.
+    void ExpectSound(const State& state, int baseGems) {
+        if (!state.saved) {
+            EXPECT_TRUE(state.open) << "the purchase is lost";
+            return;
+        }
+        EXPECT_TRUE(state.gems == baseGems || state.gems == baseGems + kPackValue) << state.gems;
+        EXPECT_EQ(state.gems == baseGems + kPackValue, state.listsTransaction);
+        if (!state.open) {
+            EXPECT_EQ(state.gems, baseGems + kPackValue) << "closed but not granted";
+        }
+    }
+};
+
+TEST_F(PurchaseKillTest, KilledAnywhereDuringDeliveryThePurchaseIsGrantedExactlyOnce) {
+    // The gems of a new game, from a start without any purchase.
+    StartAndQuit();
+    const int baseGems = Read().gems;
+
+    // Every 0.4 ms through the delivery (a few milliseconds of disk flushes here), and once long after.
+    std::vector<int> delays;
+    for (int delay = 0; delay <= 12'000; delay += 400) delays.push_back(delay);
+    delays.push_back(400'000);
+    std::set<std::string> seen;
+    for (const int delay : delays) {
+        SCOPED_TRACE("killed " + std::to_string(delay) + " us into the delivery");
+        PaidButNotDelivered();
+        StartAndKill(std::chrono::microseconds(delay));
+        const State first = Read();
+        ExpectSound(first, baseGems);
+        seen.insert(!first.saved || !first.listsTransaction ? "before the grant was saved"
+                    : first.open                            ? "saved, not yet closed"
+                                                            : "closed");
+        // Killed again during the next start, then started for good.
+        StartAndKill(std::chrono::microseconds(delay / 2));
+        ExpectSound(Read(), baseGems);
+        StartAndQuit();
+        const State last = Read();
+        EXPECT_EQ(last.gems, baseGems + kPackValue);
+        EXPECT_TRUE(last.listsTransaction);
+        EXPECT_FALSE(last.open);
+    }
+    std::string outcomes;
+    for (const std::string& outcome : seen) outcomes += outcome + "; ";
+    RecordProperty("kill_outcomes", outcomes);
+    // The sweep spans the whole delivery: kills before the grant and after the close both happened.
+    EXPECT_TRUE(seen.count("before the grant was saved")) << outcomes;
+    EXPECT_TRUE(seen.count("closed")) << outcomes;
+}
+
+}  // namespace
+}  // namespace fletchwold
