@@ -47,8 +47,10 @@ struct BattlefieldLayout {
     glm::vec2 shieldBox{0.9f, 4.2f};
     glm::vec3 obstacleRest{-2.2f, -3.0f, 0.0f};
     glm::vec2 obstacleBox{0.6f, 1.6f};
-    /// The ground collider: its top is the walkable line.
-    glm::vec2 groundBox{40.0f, 4.0f};
+    /// The ground collider: its top is the walkable line. It reaches far beyond the view, so every arrow
+    /// that misses (a strong shot, an arrow of the rain) comes down on it and is removed rather than
+    /// falling, and simulating, for ever.
+    glm::vec2 groundBox{200.0f, 4.0f};
     /// The aiming area covers the whole view; it sits nearer the camera than every other collider, so a
     /// press anywhere on the field reaches it.
     glm::vec2 aimArea{40.0f, 24.0f};
