@@ -5,6 +5,7 @@
 
 #include "battle/auto_destroy.h"
 #include "battle/fade_object.h"
+#include "battle/head_marker.h"
 #include "battle/ingame_effect.h"
 #include "battle/sprite_sheet_eff.h"
 #include "battle/text_effect.h"
@@ -20,8 +21,11 @@ namespace fletchwold {
 
 namespace {
 
-/// Every effect draws on the effect layer, above the actors and their health bars.
+/// Effects draw on the effect layer, above the actors and their health bars, unless they belong to the
+/// backdrop: those draw on the default layer between the sky and ground (orders -100, -60) and the tower.
 constexpr const char* kEffectLayer = "Effect";
+constexpr const char* kBattlefieldLayer = "Default";
+constexpr int kBehindActorsOrder = -30;
 
 /// One flip-book effect: the frames "Sprites/Effects/<frames>_<i>" played on a picture that keeps
 /// facing the camera, offset from the effect's origin. A picture lasts a whole number of 60 Hz frames:
@@ -39,6 +43,10 @@ struct FlipBook {
     int order = 0;  ///< within the effect layer
     /// An endless pulse of the picture's alpha down to this value (1: none).
     float pulseTo = 1.0f;
+    /// Drawn among the battlefield's own pictures, behind the tower and the archers but over the sky.
+    bool behindActors = false;
+    /// On an archer, the picture keeps offset.y above its head instead (see HeadMarker).
+    bool overHead = false;
 };
 
 const FlipBook kFlipBooks[] = {
@@ -48,13 +56,35 @@ const FlipBook kFlipBooks[] = {
     {BattleEffectPaths::EXPLOSION, "explosion", 6, 5, 1.8f, {0.0f, 0.2f, 0.0f}, false, false, 1},
     {BattleEffectPaths::SLASH, "slash", 4, 3, 1.0f, {-0.2f, 0.0f, 0.0f}, false, true, 1},
     // What the effect factory copies.
-    {BattleEffectPaths::BLAST, "firework", 6, 6, 1.5f, {0.0f, 0.0f, 0.0f}, false, false, 3},
-    // The stars circle over the head (the marker sits half a unit above the feet).
-    {BattleEffectPaths::STUN, "stun", 4, 5, 1.0f, {0.0f, 1.35f, 0.0f}, true, false, 4},
-    {BattleEffectPaths::POISON, "poison", 4, 7, 1.1f, {0.0f, 0.8f, 0.0f}, true, false, 4, 0.65f},
+    // The fireworks light the sky round the archer: the victory frames it near the top of the screen.
+    {BattleEffectPaths::BLAST,
+     "firework",
+     6,
+     6,
+     1.6f,
+     {0.6f, -0.2f, 0.0f},
+     false,
+     false,
+     kBehindActorsOrder,
+     1.0f,
+     true},
+    // The stars circle over the head; the cloud hangs round the face and shoulders.
+    {BattleEffectPaths::STUN, "stun", 4, 5, 0.9f, {0.0f, 0.55f, 0.0f}, true, false, 4, 1.0f, false, true},
+    {BattleEffectPaths::POISON,
+     "poison",
+     4,
+     7,
+     1.2f,
+     {0.0f, -0.15f, 0.0f},
+     true,
+     false,
+     4,
+     0.65f,
+     false,
+     true},
     // The bursts come a unit below the actor's origin; the picture rises round the archer or tower.
     {BattleEffectPaths::REGEN_PLAYER, "heal", 5, 10, 1.2f, {0.0f, 1.9f, 0.0f}, false, false, 4},
-    {BattleEffectPaths::REGEN_TOWER, "repair", 5, 10, 1.5f, {0.5f, 2.8f, 0.0f}, false, false, 4},
+    {BattleEffectPaths::REGEN_TOWER, "repair", 5, 10, 1.5f, {0.5f, 2.5f, 0.0f}, false, false, 4},
 };
 
 struct TextStyle {
@@ -87,8 +117,9 @@ fw::GameObject* BuildFlipBook(const FlipBook& book, fw::Transform* parent) {
     picture->transform()->SetLocalPosition(book.offset);
     picture->transform()->SetLocalScale(glm::vec3(book.scale, book.scale, 1.0f));
     picture->AddComponent<fw::Billboard>();
+    if (book.overHead) picture->AddComponent<HeadMarker>()->Height = book.offset.y;
     auto* sprite = picture->AddComponent<fw::SpriteRenderer>();
-    sprite->SetSortingLayerName(kEffectLayer);
+    sprite->SetSortingLayerName(book.behindActors ? kBattlefieldLayer : kEffectLayer);
     sprite->SetSortingOrder(book.order);
     sprite->SetFlipX(book.flipX);
     auto* sheet = picture->AddComponent<SpriteSheetEff>();

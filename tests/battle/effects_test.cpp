@@ -14,6 +14,7 @@
 #include "battle/auto_destroy.h"
 #include "battle/fade_object.h"
 #include "battle/flash_efffect.h"
+#include "battle/head_marker.h"
 #include "battle/ingame_effect.h"
 #include "battle/sparkle_effect.h"
 #include "battle/sprite_sheet_eff.h"
@@ -298,6 +299,31 @@ TEST_F(EffectsTest, AStunMarkerFollowsItsActorForItsTimeOrUntilTheActorDies) {
     ASSERT_TRUE(actor->IsDead);
     Frames(1);
     for (const auto& m : markers) EXPECT_FALSE(m);
+}
+
+TEST_F(EffectsTest, AHeadMarkerKeepsItsPictureOverTheHeadOfItsArcherAtTheArchersSize) {
+    Character* archer = MakeArcher(InGameType::ENEMY, 10.0f, {}, 2.0f, {2.0f, 1.0f, 0.0f});
+    archer->transform()->SetLocalScale({-0.8f, 0.8f, 1.0f});
+    fw::GameObject* head = fw::GameObject::Create("Head", archer->transform());
+    head->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+    archer->SRHead = head->AddComponent<fw::SpriteRenderer>();
+    fw::GameObject* marker = fw::GameObject::Create("Stun", archer->transform());
+    fw::GameObject* picture = fw::GameObject::Create("Picture", marker->transform());
+    picture->AddComponent<HeadMarker>()->Height = 0.5f;
+    Frames(1);
+    EXPECT_NEAR(picture->transform()->position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(picture->transform()->position().y, 1.0f + 0.4f + 0.4f, 1e-4f);
+    head->transform()->SetLocalPosition({0.25f, 0.25f, 0.0f});  // the head sways
+    Frames(1);
+    EXPECT_NEAR(picture->transform()->position().x, 2.0f - 0.2f, 1e-4f);
+    EXPECT_NEAR(picture->transform()->position().y, 1.0f + 0.2f + 0.4f, 1e-4f);
+
+    // Away from an archer, the picture stays where it was put.
+    fw::GameObject* loose = fw::GameObject::Create("Loose");
+    loose->transform()->SetPosition({5.0f, 5.0f, 0.0f});
+    loose->AddComponent<HeadMarker>()->Height = 3.0f;
+    Frames(2);
+    EXPECT_EQ(loose->transform()->position(), glm::vec3(5.0f, 5.0f, 0.0f));
 }
 
 TEST_F(EffectsTest, VictoryFireworksAreFourBurstsAroundTheArcherInUnderTwoSeconds) {

@@ -69,7 +69,8 @@ TEST_F(EffectTemplatesTest, BurstsPlayTheirWholeFlipBookAndThenRemoveThemselves)
         for (const fw::SpritePtr& frame : sheet->Sprites) EXPECT_NE(frame, nullptr);
         auto* picture = burst->GetComponentInChildren<fw::SpriteRenderer>();
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->sortingLayerName(), "Effect");
+        // Over the actors, except the fireworks, which light the sky behind them.
+        EXPECT_EQ(picture->sortingLayerName(), std::string(c.path) == Paths::BLAST ? "Default" : "Effect");
         // Seen to its last frame, never wrapped back to the first.
         std::string last;
         int frames = 0;
