@@ -219,7 +219,9 @@ void DialogGameOver::OnShowComplete() {
 
 void DialogGameOver::Replay() {
     if (!DataManager::Instance().SpentEnergy(EnergyPerBattle)) {
-        if (auto* dialogs = GameController::DialogManager.Get()) dialogs->DialogMoreEnergy()->Show();
+        if (auto* dialogs = GameController::DialogManager.Get()) {
+            if (fletchwold::DialogMoreEnergy* energy = dialogs->DialogMoreEnergy()) energy->Show();
+        }
         return;
     }
     Hide();

@@ -50,7 +50,8 @@ fw::GameObject* BuildSecondChance(fw::Transform* parent) {
     dialog->TextTime->SetBold(true);
 
     MenuWidgets::Label("TextMessage", panel, {960.0f, 120.0f}, {0.0f, layout.messageY},
-                       "Watch a video to get your archer and tower back at full health!", 38);
+                       "Watch a video to get your archer and tower back at full health!", 38,
+                       MenuWidgets::Ink());
     dialog->ButtonAds = MenuWidgets::LabelButton("ButtonAds", panel, layout.adsSize,
                                                  {layout.adsX, layout.buttonsY}, "green", "");
     MenuWidgets::Picture("Icon", dialog->ButtonAds->transform(), {90.0f, 90.0f}, {-160.0f, 2.0f},
