@@ -118,7 +118,8 @@ TEST_F(FirstStartFlowTest, ADragAimedAtTheTutorialEnemysHeadScoresAHeadShot) {
             "inspect CharacterController"};
         if (release) {
             commands.insert(commands.end(), {"release " + std::to_string(end.x) + " " + std::to_string(end.y),
-                                             "step 2", "inspect PlayController"});
+                                             "until TextEffect active 3", "get TextEffect", "step 0.5",
+                                             "inspect PlayController"});
         }
         return Run(commands);
     };
@@ -159,10 +160,12 @@ TEST_F(FirstStartFlowTest, ADragAimedAtTheTutorialEnemysHeadScoresAHeadShot) {
     const std::vector<std::string> answers = shot(wanted / 100.0f * pixelsPerUnit, true);
     EXPECT_NEAR(Number(answers[10], {"components", "CharacterController", "Strength"}), wanted, 1.5)
         << answers[10];
-    EXPECT_EQ(Number(answers[13], {"components", "PlayController", "ArrowFired"}), 1.0) << answers[13];
-    EXPECT_EQ(Number(answers[13], {"components", "PlayController", "HeadShots"}), 1.0) << answers[13];
-    EXPECT_EQ(Number(answers[13], {"components", "PlayController", "EnemyDestroy"}), 1.0)
-        << "a head shot of the plain bow kills a tutorial enemy: " << answers[13];
+    EXPECT_TRUE(Has(answers[12], "\"ok\":true")) << "a word rises where the arrow struck: " << answers[12];
+    EXPECT_TRUE(Has(answers[13], "\"text\":\"Head shot\"")) << answers[13];
+    EXPECT_EQ(Number(answers[15], {"components", "PlayController", "ArrowFired"}), 1.0) << answers[15];
+    EXPECT_EQ(Number(answers[15], {"components", "PlayController", "HeadShots"}), 1.0) << answers[15];
+    EXPECT_EQ(Number(answers[15], {"components", "PlayController", "EnemyDestroy"}), 1.0)
+        << "a head shot of the plain bow kills a tutorial enemy: " << answers[15];
 }
 
 }  // namespace
