@@ -35,8 +35,10 @@ struct PromptLayout {
     float buttonY = -170.0f;
     float buttonX = 190.0f;
     int buttonFontSize = 42;
-    fw::Color titleColor = fw::Color::FromBytes(0xFF, 0xD5, 0x6E);
-    fw::Color textColor = fw::Color::White();
+    // Dark ink on the light panel; light labels on the coloured buttons.
+    fw::Color titleColor = fw::Color::FromBytes(0x7A, 0x3E, 0x12);
+    fw::Color messageColor = fw::Color::FromBytes(0x3B, 0x2A, 0x1A);
+    fw::Color buttonTextColor = fw::Color::White();
 };
 
 fw::GameObject* Place(const std::string& name, fw::Transform* parent, glm::vec2 size, glm::vec2 position) {
@@ -55,13 +57,14 @@ fw::Image* AddImage(fw::GameObject* object, const std::string& sprite) {
     return image;
 }
 
-void AddLabel(fw::GameObject* object, const std::string& text, int size, const fw::Color& color) {
+fw::Text* AddLabel(fw::GameObject* object, const std::string& text, int size, const fw::Color& color) {
     fw::Text* label = object->AddComponent<fw::Text>();
     label->SetText(text);
     label->SetFontSize(size);
     label->SetColor(color);
     label->SetAlignment(fw::Text::Alignment::MiddleCenter);
     label->SetRaycastTarget(false);
+    return label;
 }
 
 void AddButton(const std::string& name, fw::Transform* parent, const std::string& sprite,
@@ -72,7 +75,8 @@ void AddButton(const std::string& name, fw::Transform* parent, const std::string
     fw::Button* button = object->AddComponent<fw::Button>();
     button->SetTargetGraphic(image);
     AddLabel(Place("Text", object->transform(), layout.buttonSize, {0.0f, 0.0f}), label,
-             layout.buttonFontSize, layout.textColor);
+             layout.buttonFontSize, layout.buttonTextColor)
+        ->SetBold(true);
     // The action may open another box or end the game's wait; the box is gone by then.
     fw::Ref<fw::GameObject> box = root;
     auto shared = std::make_shared<std::function<void()>>(std::move(action));
@@ -103,9 +107,10 @@ fw::GameObject* PlatformPrompt::Show(const Content& content, std::function<void(
     fw::GameObject* panel = Place("Panel", root->transform(), layout.panelSize, {0.0f, 0.0f});
     AddImage(panel, "Sprites/UI/Panel/dialog");
     AddLabel(Place("TextTitle", panel->transform(), layout.titleSize, layout.titlePosition), content.title,
-             layout.titleFontSize, layout.titleColor);
+             layout.titleFontSize, layout.titleColor)
+        ->SetBold(true);
     AddLabel(Place("TextMessage", panel->transform(), layout.messageSize, layout.messagePosition),
-             content.message, layout.messageFontSize, layout.textColor);
+             content.message, layout.messageFontSize, layout.messageColor);
     AddButton("ButtonCancel", panel->transform(), "Sprites/UI/Button/grey", content.cancelLabel,
               {-layout.buttonX, layout.buttonY}, layout, root, std::move(onCancel));
     AddButton("ButtonConfirm", panel->transform(), "Sprites/UI/Button/green", content.confirmLabel,

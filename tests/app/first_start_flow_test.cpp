@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/sqlite_key_value_store.h"
 #include "platform/json/json_value.h"
 #include "tests/app/game_run_test.h"
 
@@ -21,22 +20,6 @@ namespace fs = std::filesystem;
 
 class FirstStartFlowTest : public GameRunTest {
   protected:
-    /// Rewrites the stored game as the tutorial battle's victory leaves it.
-    void PassTutorial() {
-        fw::SqliteKeyValueStore store(dataDir_ / fw::SqliteKeyValueStore::kFileName);
-        ASSERT_TRUE(store.IsOpen());
-        std::string game = store.Get("Fletchwold").value_or("");
-        const std::string pending = "<IsTutorial>true</IsTutorial>";
-        const size_t at = game.find(pending);
-        ASSERT_NE(at, std::string::npos);
-        game.replace(at, pending.size(), "<IsTutorial>false</IsTutorial>");
-        ASSERT_TRUE(store.Set("Fletchwold", game));
-    }
-
-    static bool Has(const std::string& answer, const std::string& part) {
-        return answer.find(part) != std::string::npos;
-    }
-
     /// Empties the data folder, so the next run is a first start again.
     void Forget() {
         fs::remove_all(dataDir_);

@@ -2,12 +2,15 @@
 // Whole runs of the real game binary through its automation driver, each run a fresh process on the
 // test's own data folder, as a player's device would start the game again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/storage/sqlite_key_value_store.h"
 
 namespace fletchwold {
 
@@ -24,8 +27,10 @@ class GameRunTest : public ::testing::Test {
         if (!std::filesystem::exists(GameBinary()))
             GTEST_SKIP() << "the game binary is not built: " << GameBinary();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process id too: other checkouts may run the same test at the same time.
         dataDir_ = std::filesystem::path(::testing::TempDir()) /
-                   (std::string("fw_run_") + test->test_suite_name() + "_" + test->name());
+                   (std::string("fw_run_") + std::to_string(::getpid()) + "_" + test->test_suite_name() +
+                    "_" + test->name());
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
     }
@@ -50,6 +55,22 @@ class GameRunTest : public ::testing::Test {
         EXPECT_EQ(answers.size(), commands.size());
         answers.resize(commands.size());
         return answers;
+    }
+
+    /// Rewrites the stored game as the tutorial battle's victory leaves it.
+    void PassTutorial() {
+        fw::SqliteKeyValueStore store(dataDir_ / fw::SqliteKeyValueStore::kFileName);
+        ASSERT_TRUE(store.IsOpen());
+        std::string game = store.Get("Fletchwold").value_or("");
+        const std::string pending = "<IsTutorial>true</IsTutorial>";
+        const size_t at = game.find(pending);
+        ASSERT_NE(at, std::string::npos);
+        game.replace(at, pending.size(), "<IsTutorial>false</IsTutorial>");
+        ASSERT_TRUE(store.Set("Fletchwold", game));
+    }
+
+    static bool Has(const std::string& answer, const std::string& part) {
+        return answer.find(part) != std::string::npos;
     }
 
     std::filesystem::path dataDir_;

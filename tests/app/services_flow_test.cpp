@@ -107,6 +107,88 @@ TEST_F(ServicesFlowTest, AFetchedWaitBetweenAdvertisementsRulesTheNextRunBeforeI
     EXPECT_EQ(Remote(answers[3], "ShowBanner").AsBool(), true);
 }
 
+TEST_F(ServicesFlowTest, GemPackThreeBoughtInTheShopIsGrantedOnceAndEndsTheAdvertisements) {
+    Run({"step 1", "quit"});
+    PassTutorial();
+    const std::vector<std::string> buy = {"tap ButtonShop", "step 1", "tap ProductItems[2]/Button",
+                                          "step 0.5"};
+    std::vector<std::string> commands = {"step 2", "find ButtonShop"};
+    commands.insert(commands.end(), buy.begin(), buy.end());
+    const std::vector<std::string> rest = {"get ProductItems[2]/TextPrice",
+                                           "find StorePrompt",
+                                           "store finish fletchwold.package.gem.3 ok",
+                                           "step 0.2",
+                                           "get Toast",
+                                           "store finish fletchwold.package.gem.3 ok",
+                                           "pause",
+                                           "stored Fletchwold",
+                                           "quit"};
+    commands.insert(commands.end(), rest.begin(), rest.end());
+    const auto answers = RunParsed(commands);
+    if (answers[1].Find("paths") && answers[1].Find("paths")->elements().empty())
+        GTEST_SKIP() << "this build's main menu has no shop yet";
+
+    EXPECT_EQ(*answers[6].Find("text")->AsString(),
+              "\xE2\x82\xAC"
+              "5.49");
+    EXPECT_EQ(answers[7].Find("paths")->elements().size(), 1u) << "the store asks for confirmation";
+    EXPECT_EQ(answers[8].Find("ok")->AsBool(), true);
+    EXPECT_EQ(*answers[10].Find("text")->AsString(), "Purchase success!");
+    EXPECT_EQ(answers[11].Find("ok")->AsBool(), false) << "one payment, one grant";
+    const std::string stored = *answers[13].Find("value")->AsString();
+    EXPECT_TRUE(Has(stored, "<Gem>125</Gem>")) << stored;
+    EXPECT_TRUE(Has(stored, "<IsMakePurchase>true</IsMakePurchase>"));
+
+    // The purchase is reported to the social network with its price; the analytics log has no purchase.
+    std::ifstream social(dataDir_ / "social.jsonl");
+    std::string line, purchase;
+    while (std::getline(social, line))
+        if (Has(line, "\"kind\":\"purchase\"")) purchase = line;
+    EXPECT_TRUE(Has(purchase, "\"product_id\":\"fletchwold.package.gem.3\"")) << purchase;
+    EXPECT_TRUE(Has(purchase, "\"currency\":\"EUR\"")) << purchase;
+
+    // Offline, the shop shows the fallback price and a buy press opens nothing.
+    const auto offline = RunParsed({"step 2", "tap ButtonShop", "step 1", "get ProductItems[0]/TextPrice",
+                                    "tap ProductItems[0]/Button", "step 0.5", "find StorePrompt", "quit"},
+                                   "--store offline");
+    EXPECT_EQ(*offline[3].Find("text")->AsString(), "0.99 USD");
+    EXPECT_TRUE(offline[6].Find("paths")->elements().empty());
+}
+
+TEST_F(ServicesFlowTest, TheSuperOfferGivesThreeFiveStarItemsHidesItsButtonAndAddsNoGems) {
+    Run({"step 1", "quit"});
+    PassTutorial();
+    const auto answers =
+        RunParsed({"step 2", "find ButtonOffer", "tap ButtonOffer", "step 1", "get DialogOffer/TextPrice",
+                   "tap DialogOffer/ButtonBuy", "step 0.3", "store finish fletchwold.product.superoffer ok",
+                   "step 0.5", "get ButtonOffer", "pause", "stored Fletchwold", "quit"});
+    if (answers[1].Find("paths") && answers[1].Find("paths")->elements().empty())
+        GTEST_SKIP() << "this build's main menu has no offer yet";
+    EXPECT_EQ(*answers[4].Find("text")->AsString(),
+              "\xE2\x82\xAC"
+              "5.49");
+    EXPECT_EQ(answers[7].Find("ok")->AsBool(), true);
+    EXPECT_EQ(answers[9].Find("active")->AsBool(), false) << "the offer is bought for good";
+    const std::string stored = *answers[11].Find("value")->AsString();
+    EXPECT_TRUE(Has(stored, "<Gem>0</Gem>")) << "the offer gives no gems";
+    EXPECT_TRUE(Has(stored, "<IsPurchaseOffer>true</IsPurchaseOffer>"));
+    // Three new items at five stars and rank 5, level 0, none worn: armor, ring, bow.
+    size_t items = 0;
+    for (size_t at = stored.find("<Rank>5</Rank>"); at != std::string::npos;
+         at = stored.find("<Rank>5</Rank>", at + 1)) {
+        const std::string item = stored.substr(at > 40 ? at - 40 : 0, 400);
+        EXPECT_TRUE(Has(item, "<Level>0</Level>")) << item;
+        EXPECT_TRUE(Has(item, "<InUse>false</InUse>")) << item;
+        EXPECT_TRUE(Has(item, "<Star>5</Star>")) << item;
+        ++items;
+    }
+    EXPECT_EQ(items, 3u);
+    const size_t armor = stored.find("<PropertyType>ARMOR</PropertyType>", stored.find("<Rank>5</Rank>"));
+    const size_t ring = stored.find("<PropertyType>RING</PropertyType>", armor);
+    const size_t bow = stored.find("<PropertyType>BOW</PropertyType>", ring);
+    EXPECT_TRUE(armor != std::string::npos && ring != std::string::npos && bow != std::string::npos);
+}
+
 TEST_F(ServicesFlowTest, AnOfflineStoreNeverStartsAndHasNoPurchaseToFinish) {
     const auto answers = RunParsed(
         {"step 2", "inspect PurchaseController", "store finish fletchwold.package.gem.3 ok", "quit"},

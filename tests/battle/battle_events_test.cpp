@@ -1,5 +1,6 @@
 // The analytics events of a battle, sent through the hub's analytics component to a log of its own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -43,7 +44,8 @@ class BattleEventsTest : public MatchFixture {
         level->LastWave = true;
     }
 
-    std::filesystem::path file_ = std::filesystem::path(::testing::TempDir()) / "fw_battle_events.jsonl";
+    std::filesystem::path file_ = std::filesystem::path(::testing::TempDir()) /
+                                  ("fw_battle_events_" + std::to_string(::getpid()) + ".jsonl");
     LocalAnalytics log_{file_};
 };
 

@@ -1,6 +1,7 @@
 // The hub's platform services on their desktop stand-ins, in a headless engine started from the real
 // "Load" scene: store, analytics, remote configuration, notifications and the social login.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,8 @@ class HubServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = fs::path(::testing::TempDir()) / (std::string("fw_hub_") + test->name());
+        dataDir_ = fs::path(::testing::TempDir()) /
+                   (std::string("fw_hub_") + std::to_string(::getpid()) + "_" + test->name());
         fs::remove_all(dataDir_);
         fs::create_directories(dataDir_);
         fw::DataFolder::SetOverride(dataDir_);
