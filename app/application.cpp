@@ -23,10 +23,16 @@
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/storage/data_folder.h"
-#include "engine/storage/sqlite_key_value_store.h"
 #include "menus/screen_manager.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "scenes/game_scenes.h"
+
+#ifdef __EMSCRIPTEN__
+#include "app/web/web_page.h"
+#include "engine/storage/web/local_storage_key_value_store.h"
+#else
+#include "engine/storage/sqlite_key_value_store.h"
+#endif
 
 namespace fletchwold {
 namespace {
@@ -105,17 +111,21 @@ bool Application::StartUp() {
     if (config_.headless) {
         renderer = fw::NullRenderer::Create();
     } else {
-        const Uint32 flags = SDL_WINDOW_RESIZABLE | (config_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        Uint32 flags = SDL_WINDOW_RESIZABLE | (config_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifdef __EMSCRIPTEN__
+        // The page sizes the canvas; a phone's page draws at its device pixels, not its CSS pixels.
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
         window_ = SDL_CreateWindow("Fletchwold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config_.windowWidth, config_.windowHeight, flags);
         if (!window_) {
             fw::Log::Error(std::string("cannot open the window: ") + SDL_GetError());
             return false;
         }
+        renderer = fw::SdlRenderer::Create(window_);
         int width = 0, height = 0;
         SDL_GetWindowSize(window_, &width, &height);
-        fw::Screen::SetSize(width, height);
-        renderer = fw::SdlRenderer::Create(window_);
+        SetScreenSize(width, height);
         audio = fw::AudioSystem::CreateWithDevice();
     }
     if (!renderer) return false;
@@ -138,23 +148,41 @@ bool Application::StartUp() {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+void Application::OpenStore() {
+    auto store = std::make_unique<fw::LocalStorageKeyValueStore>();
+    if (!store->IsOpen()) {
+        fw::Log::Error("the browser keeps no storage for this page; nothing will be kept after this visit");
+        return;
+    }
+    store_ = std::move(store);
+    fw::KeyValueStore::SetCurrent(store_.get());
+}
+#else
 void Application::OpenStore() {
     const auto folder = fw::DataFolder::Get();
     if (folder.empty()) {
         fw::Log::Error("no data folder can be made; nothing will be kept after this run");
         return;
     }
-    store_ = std::make_unique<fw::SqliteKeyValueStore>(folder / fw::SqliteKeyValueStore::kFileName);
-    if (!store_->IsOpen()) {
+    auto store = std::make_unique<fw::SqliteKeyValueStore>(folder / fw::SqliteKeyValueStore::kFileName);
+    if (!store->IsOpen()) {
         fw::Log::Error("cannot open the store in " + folder.string() +
                        "; nothing will be kept after this run");
-        store_.reset();
         return;
     }
+    store_ = std::move(store);
     fw::KeyValueStore::SetCurrent(store_.get());
 }
+#endif
 
 void Application::RunFrames() {
+#ifdef __EMSCRIPTEN__
+    WebPage::Run(*engine_, *lifecycle_, [this](float realDelta) {
+        PumpEvents();
+        if (!engine_->quitRequested()) engine_->Frame(realDelta);
+    });
+#else
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
     while (!engine_->quitRequested()) {
@@ -174,6 +202,7 @@ void Application::RunFrames() {
         const double left = 1.0 / fps - spent;
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
+#endif
 }
 
 void Application::RunDriver() {
@@ -224,7 +253,7 @@ void Application::HandleEvent(const SDL_Event& event) {
                     lifecycle_->Resume();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    fw::Screen::SetSize(event.window.data1, event.window.data2);
+                    SetScreenSize(event.window.data1, event.window.data2);
                     break;
                 default:
                     break;
@@ -235,12 +264,13 @@ void Application::HandleEvent(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             fw::Input::QueuePointer(event.type == SDL_MOUSEBUTTONDOWN ? fw::PointerEventKind::Press
                                                                       : fw::PointerEventKind::Release,
-                                    static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                                    event.button.x * pixelsPerWindowUnit_,
+                                    event.button.y * pixelsPerWindowUnit_);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            fw::Input::QueuePointer(fw::PointerEventKind::Move, static_cast<float>(event.motion.x),
-                                    static_cast<float>(event.motion.y));
+            fw::Input::QueuePointer(fw::PointerEventKind::Move, event.motion.x * pixelsPerWindowUnit_,
+                                    event.motion.y * pixelsPerWindowUnit_);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -260,6 +290,18 @@ void Application::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void Application::SetScreenSize(int windowWidth, int windowHeight) {
+    int width = windowWidth, height = windowHeight;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    if (width <= 0 || height <= 0 || windowWidth <= 0) {
+        width = windowWidth;
+        height = windowHeight;
+    }
+    pixelsPerWindowUnit_ =
+        windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1.0f;
+    fw::Screen::SetSize(width, height);
 }
 
 int Application::FingerId(long long sdlFinger, bool pressing) {

@@ -9,7 +9,7 @@ struct SDL_Window;
 
 namespace fw {
 class Engine;
-class SqliteKeyValueStore;
+class KeyValueStore;
 }  // namespace fw
 
 namespace fletchwold {
@@ -44,16 +44,19 @@ class Application {
     /// Takes the window's pending events; in drive mode only closing the window counts.
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
+    /// The screen counts the window's drawable pixels (more than its size on a high-density page).
+    void SetScreenSize(int windowWidth, int windowHeight);
     /// Our id of an SDL finger: the first finger down is 0 (it aims), later ones 1, 2, ...
     int FingerId(long long sdlFinger, bool pressing);
 
     AppConfig config_;
     SDL_Window* window_ = nullptr;
-    std::unique_ptr<fw::SqliteKeyValueStore> store_;
+    std::unique_ptr<fw::KeyValueStore> store_;
     std::unique_ptr<fw::Engine> engine_;
     std::unique_ptr<AppLifecycle> lifecycle_;
     DriveClock* clock_ = nullptr;  // owned by the engine
     std::map<long long, int> fingers_;
+    float pixelsPerWindowUnit_ = 1.0f;  // mouse positions come in window units
     bool sdlStarted_ = false;
 };
 

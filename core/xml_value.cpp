@@ -1,9 +1,11 @@
 #include "core/xml_value.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <system_error>
 #include <type_traits>
 
@@ -23,6 +25,26 @@ std::string_view WithoutPlus(std::string_view text) {
         }
     }
     return text;
+}
+
+// The whole of `text` as a float; false when it is not one or is out of the float's range.
+bool ParseFloatDigits(std::string_view text, float& value) {
+#ifdef __EMSCRIPTEN__
+    // The browser build's libc++ has no floating-point from_chars; strtof reads the same decimal form in
+    // the C locale the game runs in, and reports a value out of range the same way.
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const float parsed = std::strtof(copy.c_str(), &end);
+    if (copy.empty() || errno == ERANGE || end != copy.c_str() + copy.size()) {
+        return false;
+    }
+    value = parsed;
+    return true;
+#else
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+#endif
 }
 
 // Hand-rolled rather than from_chars: saves read tens of thousands of small numbers.
@@ -244,8 +266,7 @@ bool XmlValue::ParseFloat(std::string_view text, float& value) {
     }
     text = WithoutPlus(text);
     float parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc{} || end != text.data() + text.size()) {
+    if (!ParseFloatDigits(text, parsed)) {
         return false;
     }
     value = parsed;

@@ -1,0 +1,101 @@
+#include "app/web/web_page.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/app_lifecycle.h"
+#include "app/driver/command_parser.h"
+#include "app/driver/driver.h"
+#include "app/driver/driver_reply.h"
+#include "engine/app/engine.h"
+
+namespace fletchwold {
+namespace {
+
+WebPage* g_page = nullptr;
+
+// clang-format off: JavaScript, not C++.
+EM_JS(void, fw_keep_frame_work, (double milliseconds, int kept), {
+    var frames = Module.fwFrameWork || (Module.fwFrameWork = []);
+    frames.push(milliseconds);
+    if (frames.length > kept) frames.shift();
+});
+// clang-format on
+
+bool IsReadingCommand(DriverCommand::Kind kind) {
+    using Kind = DriverCommand::Kind;
+    switch (kind) {
+        case Kind::Get:
+        case Kind::Find:
+        case Kind::Tree:
+        case Kind::Inspect:
+        case Kind::Scene:
+        case Kind::WorldToScreen:
+        case Kind::Stored:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string WebPage::Query(const char* line) {
+    const auto parsed = CommandParser::Parse(line ? line : "");
+    if (!g_page) return DriverReply::Fail("the game is not running").ToLine();
+    if (!parsed.command) {
+        return DriverReply::Fail(parsed.blank ? "the line holds no command" : parsed.error).ToLine();
+    }
+    if (!IsReadingCommand(parsed.command->kind)) {
+        return DriverReply::Fail("the page answers reading commands only").ToLine();
+    }
+    return g_page->reader_->Execute(line).value_or("");
+}
+
+WebPage::WebPage(fw::Engine& engine, AppLifecycle& lifecycle, std::function<void(float)> frame)
+    : engine_(engine),
+      lifecycle_(lifecycle),
+      frame_(std::move(frame)),
+      reader_(std::make_unique<Driver>(engine, lifecycle, nullptr)) {}
+
+void WebPage::Run(fw::Engine& engine, AppLifecycle& lifecycle, std::function<void(float)> frame) {
+    // Lives as long as the page: the browser calls it back after main is gone.
+    g_page = new WebPage(engine, lifecycle, std::move(frame));
+    // The page's lifecycle arrives as SDL events; hiding and closing must be handled at once, while the
+    // browser is still in its handler, not at the next frame (which may never come).
+    SDL_AddEventWatch(&WebPage::OnEvent, g_page);
+    emscripten_set_main_loop_arg(&WebPage::OnAnimationFrame, g_page, 0, 1);
+    __builtin_unreachable();
+}
+
+void WebPage::OnAnimationFrame(void* self) {
+    auto& page = *static_cast<WebPage*>(self);
+    const double start = emscripten_get_now();
+    const double delta = page.lastFrameStart_ > 0.0 ? (start - page.lastFrameStart_) / 1000.0 : 1.0 / 60.0;
+    page.lastFrameStart_ = start;
+    page.frame_(static_cast<float>(delta));
+    fw_keep_frame_work(emscripten_get_now() - start, kKeptFrames);
+    if (page.engine_.quitRequested()) emscripten_cancel_main_loop();
+}
+
+int WebPage::OnEvent(void* self, SDL_Event* event) {
+    auto& page = *static_cast<WebPage*>(self);
+    if (event->type == SDL_APP_TERMINATING) {
+        page.lifecycle_.Quit();
+    } else if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN) {
+        page.lifecycle_.Pause();
+    } else if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SHOWN) {
+        page.lifecycle_.Resume();
+    }
+    return 1;
+}
+
+}  // namespace fletchwold
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_query(const char* line) {
+    static std::string answer;
+    answer = fletchwold::WebPage::Query(line);
+    return answer.c_str();
+}
