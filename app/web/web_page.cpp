@@ -18,6 +18,7 @@ WebPage* g_page = nullptr;
 
 // clang-format off: JavaScript, not C++.
 EM_JS(void, fw_keep_frame_work, (double milliseconds, int kept), {
+    if (!Module.fwFirstFrameAt) Module.fwFirstFrameAt = performance.now();
     var frames = Module.fwFrameWork || (Module.fwFrameWork = []);
     frames.push(milliseconds);
     if (frames.length > kept) frames.shift();
