@@ -20,6 +20,7 @@
 #include "engine/input/input_system.h"
 #include "engine/object/world.h"
 #include "engine/physics/physics_system.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/render_system.h"
@@ -142,6 +143,23 @@ TEST_F(PlaySceneTest, KillingTheTutorialsTwoEnemiesWinsIt) {
     EXPECT_FALSE(Preference::Instance().DataGame.IsTutorial);
     engine_.StepFrames(3 * 60);
     EXPECT_TRUE(Enemies().empty()) << "the bodies are gone after their fall";
+}
+
+TEST_F(PlaySceneTest, TheArchersLimbsSleepWhileTheyAnimate) {
+    // The limbs follow the animation by being placed, not pushed, so the physics lets them sleep: a
+    // full field of archers then costs the step almost nothing.
+    engine_.StepFrames(2 * 60);
+    std::vector<Character*> archers = {match->Player.Get()};
+    for (Enemy* enemy : Enemies()) archers.push_back(enemy);
+    ASSERT_GE(archers.size(), 2u);
+    for (Character* archer : archers) {
+        ASSERT_FALSE(archer->BodyPart.empty());
+        for (const fw::Ref<fw::Rigidbody2D>& limb : archer->BodyPart) {
+            ASSERT_TRUE(limb);
+            EXPECT_TRUE(limb->IsSleeping())
+                << archer->gameObject()->name() << " " << limb->gameObject()->name();
+        }
+    }
 }
 
 TEST_F(PlaySceneTest, AWalkerReachesTheTowerAndStrikesIt) {
