@@ -71,7 +71,9 @@ TEST_F(EffectTemplatesTest, BurstsPlayTheirWholeFlipBookAndThenRemoveThemselves)
         ASSERT_NE(picture, nullptr);
         // Over the actors, except the fireworks, which light the sky behind them.
         EXPECT_EQ(picture->sortingLayerName(), std::string(c.path) == Paths::BLAST ? "Default" : "Effect");
-        // Seen to its last frame, never wrapped back to the first.
+        // Seen to its last frame, never wrapped back to the first. The sheet goes with the burst, so its
+        // last frame's name is read before the burst plays out.
+        const std::string lastFrame = sheet->Sprites.back()->name;
         std::string last;
         int frames = 0;
         while (burst && frames < 180) {
@@ -80,7 +82,7 @@ TEST_F(EffectTemplatesTest, BurstsPlayTheirWholeFlipBookAndThenRemoveThemselves)
             ++frames;
         }
         EXPECT_FALSE(burst);
-        EXPECT_EQ(last, sheet->Sprites.back()->name);
+        EXPECT_EQ(last, lastFrame);
     }
 }
 
