@@ -61,7 +61,7 @@ fw::Text* CardRow(fw::Transform* card, const GameOverLayout& layout, int row, co
     MenuWidgets::Label("Label" + std::to_string(row), card, {440.0f, 60.0f}, {-120.0f, y}, label, 36,
                        layout.ink, fw::Text::Alignment::MiddleLeft);
     if (!icon.empty())
-        MenuWidgets::Picture("Icon" + std::to_string(row), card, {54.0f, 54.0f}, {150.0f, y}, icon);
+        MenuWidgets::Picture("Icon" + std::to_string(row), card, {54.0f, 54.0f}, {105.0f, y}, icon);
     fw::Text* value =
         MenuWidgets::Label(name, card, {200.0f, 60.0f}, {250.0f, y}, "0", 40,
                            icon.empty() ? layout.ink : layout.amber, fw::Text::Alignment::MiddleRight);

@@ -42,18 +42,17 @@ fw::GameObject* BuildAdScreen(fw::Transform* parent) {
     const AdLayout layout;
     fw::GameObject* canvas = AdCanvas("SimulatedAd", parent);
     auto* screen = canvas->AddComponent<SimulatedAdScreen>();
-    // The backdrop takes every pointer: nothing of the game can be touched while the ad runs.
-    AddImage(CreateStretched("Background", canvas->transform()), "Sprites/UI/Loading/overlay", true,
-             layout.screenColor);
+    // A flat, opaque backdrop that takes every pointer: the game cannot be seen or touched under an ad.
+    CreateStretched("Background", canvas->transform())->AddComponent<fw::Image>()->SetColor(layout.screenColor);
     fw::GameObject* card = MenuWidgets::Panel("Card", canvas->transform(), layout.cardSize, {0.0f, 0.0f},
                                               "Sprites/UI/Panel/inset");
     MenuWidgets::Picture("ImageVideo", card->transform(), {220.0f, 220.0f}, {0.0f, 20.0f},
                          "Sprites/UI/Icons/video");
     screen->TextTitle = MenuWidgets::Label("TextTitle", card->transform(), {1100.0f, 100.0f},
-                                           layout.titlePosition, "ADVERTISEMENT", 60, MenuWidgets::Gold());
+                                           layout.titlePosition, "ADVERTISEMENT", 60, MenuWidgets::Ink());
     screen->TextTitle->SetBold(true);
     screen->TextCountdown = MenuWidgets::Label("TextCountdown", card->transform(), {1100.0f, 90.0f},
-                                               layout.countdownPosition, "", 48);
+                                               layout.countdownPosition, "", 48, MenuWidgets::Ink());
     const glm::vec2 corner = 0.5f * layout.cardSize - layout.closeInset;
     screen->ButtonClose =
         MenuWidgets::IconButton("ButtonClose", card->transform(), layout.closeSize, corner, "grey", "close");

@@ -41,6 +41,7 @@ TEST(CommandParserTest, ReadsEveryCommandOfTheTable) {
         {"clock 2024-02-29T23:59:59", Kind::Clock},
         {"screenshot /tmp/x.png", Kind::Screenshot},
         {"ads nofill", Kind::Service},
+        {"ads", Kind::Service},
         {"ad finish reward", Kind::Service},
         {"store finish fletchwold.package.gem.1 ok", Kind::Service},
         {"events", Kind::Service},

@@ -28,6 +28,7 @@
 #include "engine/storage/memory_key_value_store.h"
 #include "menus/screen_manager.h"
 #include "scenes/game_scenes.h"
+#include "services/ads_controller.h"
 
 namespace fletchwold {
 namespace {
@@ -225,6 +226,31 @@ TEST_F(EndOfMatchFlowTest, ALostBattleWithMostEnemiesDeadIsRevivedByARewardedAdv
     EXPECT_TRUE(Has(Run("inspect PlayController"), "\"GameStatus\":\"PLAY\""));
     EXPECT_TRUE(Has(Run("get DialogGameOver"), "\"ok\":false") ||
                 Has(Run("get DialogGameOver"), "\"active\":false"));
+}
+
+TEST_F(EndOfMatchFlowTest, TheAdCommandsListTheNetworkChangeItsModeAndEndTheAdvertisementOnScreen) {
+    Run("step 1");
+    const std::string listed = Run("ads");
+    EXPECT_TRUE(Has(listed, "\"mode\":\"fill\"")) << listed;
+    EXPECT_TRUE(Has(listed, "\"showing\":null")) << listed;
+    EXPECT_TRUE(
+        Has(listed, "{\"kind\":\"rewarded\",\"unit\":\"" FW_ADS_REWARDED_ID "\",\"state\":\"loaded\""))
+        << listed;
+    EXPECT_TRUE(Has(listed, "\"kind\":\"interstitial\""));
+    EXPECT_TRUE(Has(listed, "\"kind\":\"banner\""));
+    EXPECT_TRUE(Has(Run("ad finish reward"), "\"error\":\"no advertisement is on screen\""));
+
+    EXPECT_TRUE(Has(Run("ads nofill"), "\"mode\":\"nofill\""));
+    int paid = 0;
+    GameController::AdsController->ShowRewarded([&paid] { ++paid; });
+    EXPECT_TRUE(Has(Run("ads"), "\"showing\":\"rewarded\""));
+    EXPECT_TRUE(Has(Run("ad finish close"), "\"ok\":true"));
+    Run("step 2");
+    EXPECT_EQ(paid, 0) << "closed before the reward";
+    EXPECT_TRUE(
+        Has(Run("ads"), "{\"kind\":\"rewarded\",\"unit\":\"" FW_ADS_REWARDED_ID "\",\"state\":\"loading\""))
+        << "the next video never fills";
+    EXPECT_TRUE(Has(Run("ads fail"), "\"mode\":\"fail\""));
 }
 
 }  // namespace
