@@ -1,24 +1,15 @@
 #include "battle/match_link.h"
 
 #include "battle/character.h"
+#include "battle/enemy.h"
 #include "battle/ingame_effect.h"
 #include "battle/play_controller.h"
+#include "battle/ui_play.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
-#include "services/audio_controller.h"
-
-// The battle's other components are written alongside the actors; each one is reached once its header
-// is in the tree.
-#if __has_include("battle/enemy.h")
-#include "battle/enemy.h"
-#define FW_HAS_ENEMY 1
-#endif
-#if __has_include("battle/ui_play.h")
-#include "battle/ui_play.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#define FW_HAS_UI_PLAY 1
-#endif
+#include "services/audio_controller.h"
 
 namespace fletchwold {
 
@@ -44,12 +35,8 @@ void MatchLink::OnGameOver(const BaseController& from) {
 }
 
 void MatchLink::KillEnemy(Character& enemy) {
-#ifdef FW_HAS_ENEMY
     fletchwold::PlayController* pc = Controller(enemy);
     if (auto* e = dynamic_cast<Enemy*>(&enemy); pc && e) pc->KillEnemy(e);
-#else
-    (void)enemy;
-#endif
 }
 
 void MatchLink::AddProjectile(const BaseController& from, fw::GameObject* projectile) {
@@ -64,13 +51,8 @@ Player* MatchLink::MatchPlayer(const BaseController& from) {
 }
 
 Character* MatchLink::FindWeakEnemy(const BaseController& from, bool isRandom) {
-#ifdef FW_HAS_ENEMY
     const fletchwold::PlayController* pc = Controller(from);
     return pc ? pc->FindWeakEnemy(isRandom) : nullptr;
-#else
-    (void)from, (void)isRandom;
-    return nullptr;
-#endif
 }
 
 fw::Transform* MatchLink::ControllerTransform(const BaseController& from) {
@@ -78,7 +60,6 @@ fw::Transform* MatchLink::ControllerTransform(const BaseController& from) {
     return pc ? pc->transform() : nullptr;
 }
 
-#ifdef FW_HAS_UI_PLAY
 namespace {
 template <class SliderRef, class TextRef>
 void Show(SliderRef& slider, std::optional<float> fraction, TextRef& text, const std::string& value) {
@@ -90,31 +71,18 @@ fletchwold::UIPlay* Screen(const BaseController& from) {
     return pc ? pc->UIPlay.Get() : nullptr;
 }
 }  // namespace
-#endif
 
 void MatchLink::ShowPlayerHealth(const BaseController& from, float fraction, const std::string& text) {
-#ifdef FW_HAS_UI_PLAY
     if (fletchwold::UIPlay* ui = Screen(from)) Show(ui->SliderPlayerHp, fraction, ui->TextHP, text);
-#else
-    (void)from, (void)fraction, (void)text;
-#endif
 }
 
 void MatchLink::ShowPlayerMana(const BaseController& from, std::optional<float> fraction,
                                const std::string& text) {
-#ifdef FW_HAS_UI_PLAY
     if (fletchwold::UIPlay* ui = Screen(from)) Show(ui->SliderMana, fraction, ui->TextMana, text);
-#else
-    (void)from, (void)fraction, (void)text;
-#endif
 }
 
 void MatchLink::ShowTowerHealth(const BaseController& from, float fraction, const std::string& text) {
-#ifdef FW_HAS_UI_PLAY
     if (fletchwold::UIPlay* ui = Screen(from)) Show(ui->SliderTowerHp, fraction, ui->TextTowerHP, text);
-#else
-    (void)from, (void)fraction, (void)text;
-#endif
 }
 
 namespace {
