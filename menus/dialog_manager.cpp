@@ -1,8 +1,16 @@
 #include "menus/dialog_manager.h"
 
+#include "battle/prefab_controller.h"
+#include "core/game_controller.h"
+#include "core/purchase_screens.h"
 #include "core/toast_sink.h"
 #include "engine/object/templates.h"
+#include "engine/object/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "menus/balance_group.h"
+#include "menus/dialog_offer.h"
+#include "menus/main_controller.h"
 #include "menus/toast.h"
 
 namespace fletchwold {
@@ -13,9 +21,33 @@ void DialogManager::Awake() {
         if (!self) return;
         if (fletchwold::Toast* toast = self->Toast()) toast->Show(message);
     });
+    InstallPurchaseScreens();
 }
 
-void DialogManager::OnDestroy() { ToastSink::SetHandler(nullptr); }
+void DialogManager::InstallPurchaseScreens() {
+    fw::Ref<DialogManager> self(this);
+    PurchaseScreens::HideOffer = [self] {
+        // Only an offer dialog that was ever made can be on screen.
+        if (self && self->_dialogOffer && self->_dialogOffer->gameObject()->activeSelf()) self->_dialogOffer->Hide();
+    };
+    PurchaseScreens::HideOfferButton = [] {
+        MainController* menu = MainController::Current();
+        if (menu && menu->ButtonOffer) menu->ButtonOffer->gameObject()->SetActive(false);
+    };
+    PurchaseScreens::FlyGems = [self] {
+        fletchwold::PrefabController* effects = GameController::PrefabController.Get();
+        auto* balance = fw::World::Current().FindObjectOfType<BalanceGroup>();
+        if (!self || !effects || !balance || !balance->ImageGem) return;
+        effects->StartMoneyEffect(glm::vec2(self->transform()->position()), balance->ImageGem.Get(), kPurchaseGems);
+    };
+}
+
+void DialogManager::OnDestroy() {
+    ToastSink::SetHandler(nullptr);
+    PurchaseScreens::HideOffer = nullptr;
+    PurchaseScreens::HideOfferButton = nullptr;
+    PurchaseScreens::FlyGems = nullptr;
+}
 
 Popup* DialogManager::CreateDialog(const std::string& prefab) {
     fw::GameObject* dialog = fw::Instantiate(prefab);

@@ -101,11 +101,18 @@ class DialogManager : public BaseController {
     void Inspect(fw::InspectWriter& out) const override;
 
   protected:
-    /// Shows the rules' toasts (ToastSink) through this registry's toast from now on.
+    /// Shows the rules' toasts (ToastSink) through this registry's toast, and updates the menus' screens
+    /// for completed purchases (PurchaseScreens), from now on.
     void Awake() override;
     void OnDestroy() override;
 
   private:
+    /// Gem icons a completed purchase flies towards the balance bar.
+    static constexpr int kPurchaseGems = 20;
+
+    /// The purchase hooks: close the offer dialog, drop the menu's offer button, fly the gems.
+    void InstallPurchaseScreens();
+
     /// The accessors' rule: the cached dialog if it is alive, else a new one from `prefab`.
     template <class T>
     T* Dialog(fw::Ref<T>& cache, const std::string& prefab) {

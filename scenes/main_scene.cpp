@@ -13,7 +13,6 @@
 #include "menus/main_controller.h"
 #include "presentation/high_light_button.h"
 #include "presentation/yoyo_scale_object.h"
-#include "scenes/menu_templates.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/player_ui_figure.h"
 #include "scenes/ui_builder.h"
@@ -147,7 +146,6 @@ void BuildMainScene(fw::Scene&) {
 
 void RegisterMainScene() {
     fw::SceneLoader::Register("Main", BuildMainScene);
-    RegisterMenuTemplates();
 }
 
 }  // namespace fletchwold
