@@ -21,14 +21,16 @@ namespace fletchwold {
 namespace {
 struct ArmorLayout {
     glm::vec2 panelSize{2140.0f, 1120.0f};
-    glm::vec2 archerFeet{-760.0f, -230.0f};
-    float archerScale = 2.6f;
-    float slotX = -430.0f;
-    float slotTopY = 250.0f;
-    float slotStep = 215.0f;
+    glm::vec2 archerBack{480.0f, 620.0f};
+    glm::vec2 archerBackPosition{-770.0f, 110.0f};
+    glm::vec2 archerFeet{-770.0f, -150.0f};
+    float archerScale = 2.3f;
+    float slotX = -390.0f;
+    float slotTopY = 300.0f;
+    float slotStep = 210.0f;
     float statsX = -700.0f;
-    float statsTopY = -300.0f;
-    float statsStep = 62.0f;
+    float statsTopY = -255.0f;
+    float statsStep = 64.0f;
     glm::vec2 listSize{1180.0f, 860.0f};
     glm::vec2 listPosition{420.0f, -30.0f};
     float listSpacing = 20.0f;
@@ -66,9 +68,9 @@ fw::GameObject* BuildArmor(fw::Transform* parent) {
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Frame(*dialog, "EQUIPMENT");
     fw::Transform* panel = group->transform();
-    dialog->BalanceGroup = MenuWidgets::Balance(panel, {420.0f, 0.5f * layout.panelSize.y + 40.0f}, false);
+    dialog->BalanceGroup = MenuWidgets::CornerBalance(dialog->transform(), false);
 
-    MenuWidgets::Panel("ArcherBack", panel, {520.0f, 760.0f}, {layout.archerFeet.x, 60.0f}, "Sprites/UI/Panel/inset");
+    MenuWidgets::Card("ArcherBack", panel, layout.archerBack, layout.archerBackPosition);
     dialog->PlayerUi = PlayerUIFigure::Build(panel, layout.archerFeet, layout.archerScale);
     dialog->Armor = Slot(panel, layout, 0, "Armor", "Sprites/UI/Icons/equipment");
     dialog->Bow = Slot(panel, layout, 1, "Bow", "Sprites/Icons/Bow/0");
@@ -80,7 +82,7 @@ fw::GameObject* BuildArmor(fw::Transform* parent) {
     dialog->PropertyParent = MenuWidgets::ScrollGrid("Inventory", panel, layout.listSize, layout.listPosition,
                                                      glm::vec2(ArmorItemTemplate::kSize), layout.listSpacing);
     dialog->ButtonAutoEquip = MenuWidgets::LabelButton("ButtonAutoEquip", panel, {360.0f, 110.0f},
-                                                       {-430.0f, -470.0f}, "green", "AUTO EQUIP", 38);
+                                                       {-600.0f, -470.0f}, "green", "AUTO EQUIP", 38);
     dialog->ButtonBack = MenuWidgets::IconButton("ButtonBack", panel, 110.0f,
                                                  {-0.5f * layout.panelSize.x + 80.0f, 0.5f * layout.panelSize.y - 70.0f},
                                                  "red", "back");

@@ -59,7 +59,7 @@ fw::GameObject* BuildCraft(fw::Transform* parent) {
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Frame(*dialog, "EVOLUTION");
     fw::Transform* panel = group->transform();
-    dialog->BalanceGroup = MenuWidgets::Balance(panel, {420.0f, 0.5f * layout.panelSize.y + 40.0f}, false);
+    dialog->BalanceGroup = MenuWidgets::CornerBalance(dialog->transform(), false);
     for (int tier = 0; tier < 4; ++tier) dialog->OrbEffects.push_back(OrbPath(tier));
 
     dialog->PropertyParent = MenuWidgets::ScrollGrid("Inventory", panel, layout.listSize, layout.listPosition,

@@ -24,7 +24,7 @@ struct MoreEnergyLayout {
 fw::Button* Offer(fw::Transform* panel, const MoreEnergyLayout& layout, float x, const std::string& name,
                   const std::string& amount, const std::string& colour, const std::string& currency,
                   const std::string& price) {
-    fw::GameObject* card = MenuWidgets::Panel(name + "Card", panel, layout.offerSize, {x, 20.0f}, "Sprites/UI/Panel/inset");
+    fw::GameObject* card = MenuWidgets::Card(name + "Card", panel, layout.offerSize, {x, 20.0f});
     MenuWidgets::Picture("ImageEnergy", card->transform(), {140.0f, 140.0f}, {0.0f, 70.0f}, "Sprites/UI/Currency/energy");
     MenuWidgets::Label("TextValue", card->transform(), {300.0f, 70.0f}, {0.0f, -40.0f}, amount, 48, MenuWidgets::Gold())
         ->SetBold(true);

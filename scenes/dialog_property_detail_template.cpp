@@ -54,20 +54,22 @@ fw::GameObject* BuildDetail(fw::Transform* parent) {
     dialog->ImageIcon = MenuWidgets::Picture("ImageIcon", panel, glm::vec2(layout.iconSize * 0.7f), layout.iconPosition,
                                              "Sprites/Icons/Armor/0");
     dialog->ImageStars = MenuWidgets::Stars("ImageStars", panel, 6, 50.0f, layout.iconPosition - glm::vec2(0, 200.0f));
-    dialog->TextLevel = MenuWidgets::Label("TextLevel", panel, {460.0f, 60.0f}, layout.iconPosition - glm::vec2(0, 260.0f),
-                                           "", 40);
+    MenuWidgets::Card("LevelBack", panel, {400.0f, 76.0f}, layout.iconPosition - glm::vec2(0, 265.0f));
+    dialog->TextLevel = MenuWidgets::Label("TextLevel", panel, {380.0f, 60.0f}, layout.iconPosition - glm::vec2(0, 265.0f),
+                                           "", 38);
+    MenuWidgets::Card("StatsBack", panel, {620.0f, 230.0f}, {layout.infoX, 215.0f});
 
     dialog->TextHP = Stat(panel, layout, 280.0f, "HP", "HP", fw::Color::FromBytes(0xF0, 0x6A, 0x5A));
     dialog->TextDMG = Stat(panel, layout, 215.0f, "DMG", "DMG", MenuWidgets::Gold());
     dialog->TextMana = Stat(panel, layout, 150.0f, "MANA", "Mana", fw::Color::FromBytes(0x7F, 0xB8, 0xFF));
-    MenuWidgets::Panel("SkillBack", panel, {620.0f, 280.0f}, {layout.infoX, -40.0f}, "Sprites/UI/Panel/inset");
-    dialog->TextSkill = MenuWidgets::Label("TextSkill", panel, {580.0f, 250.0f}, {layout.infoX, -40.0f}, "", 30,
+    MenuWidgets::Card("SkillBack", panel, {620.0f, 250.0f}, {layout.infoX, -40.0f});
+    dialog->TextSkill = MenuWidgets::Label("TextSkill", panel, {580.0f, 220.0f}, {layout.infoX, -40.0f}, "", 30,
                                            MenuWidgets::Cream(), fw::Text::Alignment::UpperLeft);
 
     dialog->ButtonEquip = MenuWidgets::LabelButton("ButtonEquip", panel, layout.buttonSize, {-400.0f, layout.buttonsY},
                                                    "blue", "EQUIP", 42);
     dialog->TextUpgrade = MenuWidgets::Label("TextUpgrade", panel, {640.0f, 56.0f}, {layout.infoX, layout.buttonsY + 95.0f},
-                                             "UPGRADE", 34, MenuWidgets::Gold());
+                                             "UPGRADE", 34, MenuWidgets::Ink());
     dialog->TextUpgrade->SetBold(true);
     dialog->ButtonUpgrade = MenuWidgets::LabelButton("ButtonUpgrade", panel, layout.buttonSize,
                                                      {layout.infoX, layout.buttonsY}, "green", "", 42);

@@ -26,15 +26,17 @@ struct SettingLayout {
 fw::Button* SwitchRow(fw::Transform* group, const SettingLayout& layout, int row, const std::string& glyph,
                       const std::string& caption, const std::string& field, fw::Text*& onOff) {
     const float y = layout.firstRowY - layout.rowStep * static_cast<float>(row);
-    MenuWidgets::Picture("Icon" + field, group, {90.0f, 90.0f}, {-330.0f, y}, "Sprites/UI/Icons/" + glyph);
-    MenuWidgets::Label("Caption" + field, group, {300.0f, 80.0f}, {-120.0f, y}, caption, 44, MenuWidgets::Cream(),
+    fw::Image* plate = MenuWidgets::Picture("Icon" + field, group, {100.0f, 100.0f}, {-330.0f, y},
+                                            "Sprites/UI/Button/round_blue");
+    MenuWidgets::Picture("Glyph", plate->transform(), {62.0f, 62.0f}, {0.0f, 0.0f}, "Sprites/UI/Icons/" + glyph);
+    MenuWidgets::Label("Caption" + field, group, {300.0f, 80.0f}, {-120.0f, y}, caption, 44, MenuWidgets::Ink(),
                        fw::Text::Alignment::MiddleLeft)
         ->SetBold(true);
     fw::GameObject* object = CreateCentred("Button" + field, group, layout.switchSize, {200.0f, y});
     fw::Image* picture = AddImage(object, "Sprites/UI/Settings/switch_on", false);
     auto* button = object->AddComponent<fw::Button>();
     button->SetTargetGraphic(picture);
-    onOff = MenuWidgets::Label("TextOnOff" + field, group, {120.0f, 60.0f}, {360.0f, y}, "ON", 36, MenuWidgets::Gold());
+    onOff = MenuWidgets::Label("TextOnOff" + field, group, {120.0f, 60.0f}, {360.0f, y}, "ON", 36, MenuWidgets::Ink());
     onOff->SetBold(true);
     return button;
 }

@@ -57,7 +57,7 @@ struct ShopLayout {
 };
 
 fw::GameObject* Card(const std::string& name, fw::Transform* panel, const glm::vec2& size, const glm::vec2& at) {
-    return MenuWidgets::Panel(name, panel, size, at, "Sprites/UI/Panel/inset");
+    return MenuWidgets::Card(name, panel, size, at);
 }
 
 FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float x, int type, BalanceGroup& balance) {

@@ -37,17 +37,16 @@ fw::GameObject* BuildStartGame(fw::Transform* parent) {
                                                "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Frame(*dialog, "");
-    dialog->TextMapName = MenuWidgets::Label("TextMapName", dialog->TopT->transform(), {900.0f, 80.0f}, {0.0f, -65.0f},
+    dialog->TextMapName = MenuWidgets::Label("TextMapName", dialog->TopT->transform(), {900.0f, 80.0f}, {0.0f, 10.0f},
                                              "MAP 1 - 1", 56, MenuWidgets::Gold());
     dialog->TextMapName->SetBold(true);
-    dialog->BalanceGroup = MenuWidgets::Balance(group->transform(), {0.0f, 0.5f * layout.panelSize.y + 70.0f}, false);
+    dialog->BalanceGroup = MenuWidgets::CornerBalance(dialog->transform(), false);
     dialog->StarNormal = fw::Resources::LoadSprite("Sprites/UI/Star/on");
     dialog->StarBlack = fw::Resources::LoadSprite("Sprites/UI/Star/off");
 
     for (int i = 0; i < 3; ++i) {
         const float y = layout.firstRowY - layout.rowStep * static_cast<float>(i);
-        fw::GameObject* row = MenuWidgets::Panel("Mission" + std::to_string(i), group->transform(), layout.rowSize,
-                                                 {0.0f, y}, "Sprites/UI/Panel/inset");
+        fw::GameObject* row = MenuWidgets::Card("Mission" + std::to_string(i), group->transform(), layout.rowSize, {0.0f, y});
         dialog->ImageStarMission[i] = MenuWidgets::Picture("ImageStarMission[" + std::to_string(i) + "]",
                                                            row->transform(), {100.0f, 100.0f}, {-520.0f, 0.0f},
                                                            "Sprites/UI/Star/off");

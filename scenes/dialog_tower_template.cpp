@@ -35,12 +35,13 @@ fw::GameObject* BuildTower(fw::Transform* parent) {
     dialog->ImageCurrentTower =
         MenuWidgets::Picture("ImageCurrentTower", panel, layout.towerSize, layout.towerPosition, "Sprites/Battle/tower");
     dialog->ImageStars = MenuWidgets::Stars("ImageStars", panel, 6, 56.0f, {layout.towerPosition.x, -330.0f});
-    dialog->TextLevel = MenuWidgets::Label("TextLevel", panel, {600.0f, 80.0f}, {layout.infoX, 200.0f}, "", 54);
+    MenuWidgets::Card("InfoBack", panel, {600.0f, 420.0f}, {layout.infoX, 90.0f});
+    dialog->TextLevel = MenuWidgets::Label("TextLevel", panel, {560.0f, 80.0f}, {layout.infoX, 210.0f}, "", 54);
     dialog->TextLevel->SetBold(true);
-    dialog->TextHP = MenuWidgets::Label("TextHP", panel, {600.0f, 70.0f}, {layout.infoX, 90.0f}, "", 42);
-    dialog->TextUgrrade = MenuWidgets::Label("TextUgrrade", panel, {600.0f, 100.0f}, {layout.infoX, -20.0f},
+    dialog->TextHP = MenuWidgets::Label("TextHP", panel, {560.0f, 70.0f}, {layout.infoX, 100.0f}, "", 42);
+    dialog->TextUgrrade = MenuWidgets::Label("TextUgrrade", panel, {540.0f, 100.0f}, {layout.infoX, -30.0f},
                                              "Each level adds 40 HP to the tower", 30);
-    dialog->ButtonUpgrade = MenuWidgets::LabelButton("ButtonUpgrade", panel, layout.upgradeSize, {layout.infoX, -220.0f},
+    dialog->ButtonUpgrade = MenuWidgets::LabelButton("ButtonUpgrade", panel, layout.upgradeSize, {layout.infoX, -250.0f},
                                                      "green", "", 44);
     MenuWidgets::Picture("ImageGold", dialog->ButtonUpgrade->transform(), {70.0f, 70.0f}, {-120.0f, 0.0f},
                          "Sprites/UI/Currency/gold");

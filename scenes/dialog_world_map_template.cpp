@@ -23,7 +23,8 @@ namespace fletchwold {
 namespace {
 struct WorldMapLayout {
     glm::vec2 pageSize{2100.0f, 1180.0f};
-    glm::vec2 titlePosition{0.0f, 500.0f};
+    /// Right of centre, leaving the top-left to the currency bar.
+    glm::vec2 titlePosition{270.0f, 500.0f};
     glm::vec2 ribbonSize{560.0f, 130.0f};
     glm::vec2 exitPosition{980.0f, 500.0f};
     glm::vec2 balancePosition{-560.0f, 500.0f};

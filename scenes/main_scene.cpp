@@ -25,7 +25,6 @@ struct MainLayout {
     float topHeight = 170.0f;
     float bottomHeight = 210.0f;
     glm::vec2 rightSize{250.0f, 720.0f};
-    glm::vec2 balancePosition{180.0f, -80.0f};
     glm::vec2 emblemSize{420.0f, 300.0f};
     glm::vec2 emblemPosition{0.0f, 330.0f};
     glm::vec2 archerFeet{-420.0f, -330.0f};
@@ -93,10 +92,7 @@ void BuildMainScene(fw::Scene&) {
     // Top bar: settings on the left, the currencies on the right.
     fw::RectTransform* top = Bar("TopT", group, layout.topHeight, true);
     menu->TopT = top;
-    fw::GameObject* balanceAnchor = fw::UI::CreateObject("BalanceAnchor", top);
-    fw::UI::RectOf(balanceAnchor)->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    fw::UI::RectOf(balanceAnchor)->SetAnchoredPosition({-560.0f, 0.0f});
-    menu->BalanceGroup = MenuWidgets::Balance(balanceAnchor->transform(), {0.0f, layout.balancePosition.y}, true);
+    menu->BalanceGroup = MenuWidgets::CornerBalance(top, true);
     fw::GameObject* settingsAnchor = fw::UI::CreateObject("SettingsAnchor", top);
     fw::UI::RectOf(settingsAnchor)->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     fw::UI::RectOf(settingsAnchor)->SetAnchoredPosition({110.0f, -85.0f});

@@ -29,6 +29,9 @@ struct BalanceLayout {
     float plusSize = 56.0f;
 };
 
+/// Where the corner currency bar's centre sits from the screen's top-right corner.
+constexpr glm::vec2 kCornerBalance{-560.0f, -80.0f};
+
 /// The frame of a framed dialog: bars along the panel's edges, the title on the top bar.
 struct FrameLayout {
     float topHeight = 150.0f;
@@ -124,6 +127,13 @@ fw::GameObject* MenuWidgets::Panel(const std::string& name, fw::Transform* paren
     return panel;
 }
 
+fw::GameObject* MenuWidgets::Card(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                                  const glm::vec2& position) {
+    fw::GameObject* card = CreateCentred(name, parent, size, position);
+    AddImage(card, "Sprites/UI/Panel/inset", true, CardTint());
+    return card;
+}
+
 BalanceGroup* MenuWidgets::Balance(fw::Transform* parent, const glm::vec2& position, bool withButtons) {
     const BalanceLayout layout;
     fw::GameObject* bar = CreateCentred("BalanceGroup", parent,
@@ -144,6 +154,14 @@ BalanceGroup* MenuWidgets::Balance(fw::Transform* parent, const glm::vec2& posit
                                     {layout.pillGap, -0.5f * layout.pillSize.y - 14.0f}, "", layout.timerFontSize,
                                     Gold());
     return balance;
+}
+
+BalanceGroup* MenuWidgets::CornerBalance(fw::Transform* root, bool withButtons) {
+    fw::GameObject* anchor = fw::UI::CreateObject("BalanceAnchor", root);
+    fw::RectTransform* rect = fw::UI::RectOf(anchor);
+    rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetAnchoredPosition(kCornerBalance);
+    return Balance(anchor->transform(), {0.0f, 0.0f}, withButtons);
 }
 
 void MenuWidgets::Frame(TDialog& dialog, const std::string& title) {

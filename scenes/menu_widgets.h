@@ -32,6 +32,8 @@ class MenuWidgets {
     static fw::Color Gold() { return fw::Color::FromBytes(0xFF, 0xD5, 0x6E); }
     static fw::Color Ink() { return fw::Color::FromBytes(0x2B, 0x22, 0x33); }
     /// The designed colour of a dialog's dimmer.
+    /// The tint that darkens the sunken panel into a card for light text.
+    static fw::Color CardTint() { return fw::Color::FromBytes(0x5A, 0x4C, 0x78); }
     static fw::Color Dimmer() { return fw::Color::FromBytes(0x14, 0x0E, 0x1C, 0xC8); }
 
     /// A sliced button of `colour` ("green", "blue", "orange", "red", "purple", "grey", "gold") with a
@@ -55,9 +57,15 @@ class MenuWidgets {
     /// A sliced panel of `sprite` ("Sprites/UI/Panel/dialog" by default).
     static fw::GameObject* Panel(const std::string& name, fw::Transform* parent, const glm::vec2& size,
                                  const glm::vec2& position, const std::string& sprite = "Sprites/UI/Panel/dialog");
+    /// A dark sunken card for light text (titles, values and the texts' coloured numbers).
+    static fw::GameObject* Card(const std::string& name, fw::Transform* parent, const glm::vec2& size,
+                                const glm::vec2& position);
     /// The currency bar "BalanceGroup" (gold, gems, energy with its countdown), with its three buttons when
     /// `withButtons`.
     static BalanceGroup* Balance(fw::Transform* parent, const glm::vec2& position, bool withButtons);
+    /// The currency bar in the top-right corner of `root` (a full-screen object), where the main menu
+    /// keeps its own: a framed dialog's bar covers the menu's exactly.
+    static BalanceGroup* CornerBalance(fw::Transform* root, bool withButtons);
     /// The four frame pieces of a framed dialog inside its panel, `title` on the top piece.
     static void Frame(TDialog& dialog, const std::string& title);
     /// A read-only bar of `fill` ("green", "red", "blue", "gold") from 0 to 1.
