@@ -28,7 +28,8 @@ void DialogManager::InstallPurchaseScreens() {
     fw::Ref<DialogManager> self(this);
     PurchaseScreens::HideOffer = [self] {
         // Only an offer dialog that was ever made can be on screen.
-        if (self && self->_dialogOffer && self->_dialogOffer->gameObject()->activeSelf()) self->_dialogOffer->Hide();
+        if (self && self->_dialogOffer && self->_dialogOffer->gameObject()->activeSelf())
+            self->_dialogOffer->Hide();
     };
     PurchaseScreens::HideOfferButton = [] {
         MainController* menu = MainController::Current();
@@ -38,7 +39,8 @@ void DialogManager::InstallPurchaseScreens() {
         fletchwold::PrefabController* effects = GameController::PrefabController.Get();
         auto* balance = fw::World::Current().FindObjectOfType<BalanceGroup>();
         if (!self || !effects || !balance || !balance->ImageGem) return;
-        effects->StartMoneyEffect(glm::vec2(self->transform()->position()), balance->ImageGem.Get(), kPurchaseGems);
+        effects->StartMoneyEffect(glm::vec2(self->transform()->position()), balance->ImageGem.Get(),
+                                  kPurchaseGems);
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include "battle/player_ui.h"
 #include "engine/object/game_object.h"
-#include "menus/balance_group.h"
 #include "engine/object/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui.h"
 #include "menus/armor_item.h"
+#include "menus/balance_group.h"
 #include "menus/dialog_armor.h"
 #include "scenes/armor_item_template.h"
 #include "scenes/dialog_root.h"
@@ -40,8 +40,10 @@ struct ArmorLayout {
 fw::Ref<ArmorItem> Slot(fw::Transform* panel, const ArmorLayout& layout, int row, const std::string& name,
                         const std::string& icon) {
     const glm::vec2 at{layout.slotX, layout.slotTopY - layout.slotStep * static_cast<float>(row)};
-    MenuWidgets::Panel(name + "Frame", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f), at, "Sprites/UI/Panel/inset");
-    fw::Image* hint = MenuWidgets::Picture(name + "Hint", panel, glm::vec2(ArmorItemTemplate::kSize * 0.6f), at, icon);
+    MenuWidgets::Panel(name + "Frame", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f), at,
+                       "Sprites/UI/Panel/inset");
+    fw::Image* hint =
+        MenuWidgets::Picture(name + "Hint", panel, glm::vec2(ArmorItemTemplate::kSize * 0.6f), at, icon);
     hint->SetColor({1.0f, 1.0f, 1.0f, 0.35f});
     ArmorItem* slot = MenuWidgets::ItemSlot(name, panel, at);
     if (slot) slot->gameObject()->SetActive(false);
@@ -49,8 +51,9 @@ fw::Ref<ArmorItem> Slot(fw::Transform* panel, const ArmorLayout& layout, int row
 }
 
 /// A total: its caption, its value and its bar.
-void Total(fw::Transform* panel, const ArmorLayout& layout, int row, const std::string& caption, const std::string& field,
-           const std::string& fill, fw::Ref<fw::Text>& text, fw::Ref<fw::Slider>& slider) {
+void Total(fw::Transform* panel, const ArmorLayout& layout, int row, const std::string& caption,
+           const std::string& field, const std::string& fill, fw::Ref<fw::Text>& text,
+           fw::Ref<fw::Slider>& slider) {
     const float y = layout.statsTopY - layout.statsStep * static_cast<float>(row);
     MenuWidgets::Label("Caption" + field, panel, {140.0f, 50.0f}, {layout.statsX - 200.0f, y}, caption, 32,
                        MenuWidgets::Gold(), fw::Text::Alignment::MiddleLeft)
@@ -83,9 +86,9 @@ fw::GameObject* BuildArmor(fw::Transform* parent) {
                                                      glm::vec2(ArmorItemTemplate::kSize), layout.listSpacing);
     dialog->ButtonAutoEquip = MenuWidgets::LabelButton("ButtonAutoEquip", panel, {360.0f, 110.0f},
                                                        {-600.0f, -470.0f}, "green", "AUTO EQUIP", 38);
-    dialog->ButtonBack = MenuWidgets::IconButton("ButtonBack", panel, 110.0f,
-                                                 {-0.5f * layout.panelSize.x + 80.0f, 0.5f * layout.panelSize.y - 70.0f},
-                                                 "red", "back");
+    dialog->ButtonBack = MenuWidgets::IconButton(
+        "ButtonBack", panel, 110.0f, {-0.5f * layout.panelSize.x + 80.0f, 0.5f * layout.panelSize.y - 70.0f},
+        "red", "back");
     return dialog->gameObject();
 }
 }  // namespace

@@ -1,7 +1,6 @@
 #include "scenes/dialog_craft_template.h"
 
 #include "engine/object/game_object.h"
-#include "menus/balance_group.h"
 #include "engine/object/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "menus/armor_item.h"
+#include "menus/balance_group.h"
 #include "menus/dialog_craft.h"
 #include "presentation/rotate_object.h"
 #include "scenes/armor_item_template.h"
@@ -42,7 +42,8 @@ fw::GameObject* BuildOrb(fw::Transform* parent, int tier) {
 }
 
 fw::Ref<ArmorItem> Slot(fw::Transform* panel, const std::string& name, const glm::vec2& at) {
-    MenuWidgets::Panel(name + "Frame", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f), at, "Sprites/UI/Panel/inset");
+    MenuWidgets::Panel(name + "Frame", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f), at,
+                       "Sprites/UI/Panel/inset");
     ArmorItem* slot = MenuWidgets::ItemSlot(name, panel, at);
     if (slot) {
         slot->gameObject()->SetActive(false);
@@ -66,33 +67,39 @@ fw::GameObject* BuildCraft(fw::Transform* parent) {
                                                      glm::vec2(ArmorItemTemplate::kSize), layout.listSpacing);
     dialog->ArmorCraft = Slot(panel, "ArmorCraft", layout.chosenPosition);
     for (int i = 0; i < DialogCraft::MaterialCount; ++i) {
-        const glm::vec2 at{layout.chosenPosition.x + layout.materialStep * static_cast<float>(i - 1), layout.materialsY};
+        const glm::vec2 at{layout.chosenPosition.x + layout.materialStep * static_cast<float>(i - 1),
+                           layout.materialsY};
         dialog->ArmorMaterial[i] = Slot(panel, "ArmorMaterial[" + std::to_string(i) + "]", at);
     }
-    MenuWidgets::Picture("Arrow", panel, {110.0f, 110.0f}, {layout.resultPosition.x - 180.0f, layout.resultPosition.y},
+    MenuWidgets::Picture("Arrow", panel, {110.0f, 110.0f},
+                         {layout.resultPosition.x - 180.0f, layout.resultPosition.y},
                          "Sprites/UI/Icons/next");
-    fw::GameObject* unknown = MenuWidgets::Panel("GoUnknow", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f),
-                                                 layout.resultPosition, "Sprites/UI/Panel/inset");
-    MenuWidgets::Label("Mark", unknown->transform(), {120.0f, 120.0f}, {0.0f, 0.0f}, "?", 110, MenuWidgets::Gold())
+    fw::GameObject* unknown =
+        MenuWidgets::Panel("GoUnknow", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f),
+                           layout.resultPosition, "Sprites/UI/Panel/inset");
+    MenuWidgets::Label("Mark", unknown->transform(), {120.0f, 120.0f}, {0.0f, 0.0f}, "?", 110,
+                       MenuWidgets::Gold())
         ->SetBold(true);
     dialog->GoUnknow = unknown;
     dialog->ArmorResult = Slot(panel, "ArmorResult", layout.resultPosition);
 
-    dialog->TextDetail = MenuWidgets::Label("TextDetail", panel, {900.0f, 100.0f}, {500.0f, -180.0f},
-                                            "Choose an item, then three items of its type with at least its stars", 30);
-    dialog->ButtonCraft = MenuWidgets::LabelButton("ButtonCraft", panel, {420.0f, 130.0f}, layout.craftPosition,
-                                                   "purple", "", 44);
+    dialog->TextDetail =
+        MenuWidgets::Label("TextDetail", panel, {900.0f, 100.0f}, {500.0f, -180.0f},
+                           "Choose an item, then three items of its type with at least its stars", 30);
+    dialog->ButtonCraft = MenuWidgets::LabelButton("ButtonCraft", panel, {420.0f, 130.0f},
+                                                   layout.craftPosition, "purple", "", 44);
     dialog->ButtonCraft->gameObject()->AddComponent<fw::CanvasGroup>();
-    MenuWidgets::Label("Caption", dialog->ButtonCraft->transform(), {200.0f, 70.0f}, {-80.0f, 0.0f}, "EVOLVE", 40)
+    MenuWidgets::Label("Caption", dialog->ButtonCraft->transform(), {200.0f, 70.0f}, {-80.0f, 0.0f}, "EVOLVE",
+                       40)
         ->SetBold(true);
     MenuWidgets::Picture("ImageGem", dialog->ButtonCraft->transform(), {60.0f, 60.0f}, {70.0f, 0.0f},
                          "Sprites/UI/Currency/gem");
     dialog->TextPrice = MenuWidgets::Label("TextPrice", dialog->ButtonCraft->transform(), {100.0f, 70.0f},
                                            {150.0f, 0.0f}, "", 40);
     dialog->TextPrice->SetBold(true);
-    dialog->ButtonBack = MenuWidgets::IconButton("ButtonBack", panel, 110.0f,
-                                                 {-0.5f * layout.panelSize.x + 80.0f, 0.5f * layout.panelSize.y - 70.0f},
-                                                 "red", "back");
+    dialog->ButtonBack = MenuWidgets::IconButton(
+        "ButtonBack", panel, 110.0f, {-0.5f * layout.panelSize.x + 80.0f, 0.5f * layout.panelSize.y - 70.0f},
+        "red", "back");
     return dialog->gameObject();
 }
 }  // namespace
@@ -100,7 +107,8 @@ fw::GameObject* BuildCraft(fw::Transform* parent) {
 void DialogCraftTemplate::Register() {
     fw::Templates::Register("Prefabs/DialogCraft", BuildCraft);
     for (int tier = 0; tier < 4; ++tier) {
-        fw::Templates::Register(OrbPath(tier), [tier](fw::Transform* parent) { return BuildOrb(parent, tier); });
+        fw::Templates::Register(OrbPath(tier),
+                                [tier](fw::Transform* parent) { return BuildOrb(parent, tier); });
     }
 }
 

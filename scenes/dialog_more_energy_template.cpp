@@ -25,12 +25,16 @@ fw::Button* Offer(fw::Transform* panel, const MoreEnergyLayout& layout, float x,
                   const std::string& amount, const std::string& colour, const std::string& currency,
                   const std::string& price) {
     fw::GameObject* card = MenuWidgets::Card(name + "Card", panel, layout.offerSize, {x, 20.0f});
-    MenuWidgets::Picture("ImageEnergy", card->transform(), {140.0f, 140.0f}, {0.0f, 70.0f}, "Sprites/UI/Currency/energy");
-    MenuWidgets::Label("TextValue", card->transform(), {300.0f, 70.0f}, {0.0f, -40.0f}, amount, 48, MenuWidgets::Gold())
+    MenuWidgets::Picture("ImageEnergy", card->transform(), {140.0f, 140.0f}, {0.0f, 70.0f},
+                         "Sprites/UI/Currency/energy");
+    MenuWidgets::Label("TextValue", card->transform(), {300.0f, 70.0f}, {0.0f, -40.0f}, amount, 48,
+                       MenuWidgets::Gold())
         ->SetBold(true);
-    fw::Button* button = MenuWidgets::LabelButton(name, panel, layout.buttonSize, {x, -250.0f}, colour, "", 40);
+    fw::Button* button =
+        MenuWidgets::LabelButton(name, panel, layout.buttonSize, {x, -250.0f}, colour, "", 40);
     MenuWidgets::Picture("Icon", button->transform(), {64.0f, 64.0f}, {-80.0f, 0.0f}, currency);
-    MenuWidgets::Label("TextPrice", button->transform(), {200.0f, 70.0f}, {40.0f, 0.0f}, price, 40)->SetBold(true);
+    MenuWidgets::Label("TextPrice", button->transform(), {200.0f, 70.0f}, {40.0f, 0.0f}, price, 40)
+        ->SetBold(true);
     return button;
 }
 
@@ -41,19 +45,23 @@ fw::GameObject* BuildMoreEnergy(fw::Transform* parent) {
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {620.0f, 130.0f}, {0.0f, top - 20.0f}, "Sprites/UI/Panel/ribbon_red", true);
-    MenuWidgets::Label("TextTitle", panel, {620.0f, 100.0f}, {0.0f, top - 12.0f}, "MORE ENERGY", 50)->SetBold(true);
-    dialog->ButtonGem = Offer(panel, layout, -layout.offerX, "ButtonGem", "FULL 30",  "blue", "Sprites/UI/Currency/gem",
-                              std::to_string(DialogMoreEnergy::GemPrice));
+    MenuWidgets::Picture("Ribbon", panel, {620.0f, 130.0f}, {0.0f, top - 20.0f},
+                         "Sprites/UI/Panel/ribbon_red", true);
+    MenuWidgets::Label("TextTitle", panel, {620.0f, 100.0f}, {0.0f, top - 12.0f}, "MORE ENERGY", 50)
+        ->SetBold(true);
+    dialog->ButtonGem = Offer(panel, layout, -layout.offerX, "ButtonGem", "FULL 30", "blue",
+                              "Sprites/UI/Currency/gem", std::to_string(DialogMoreEnergy::GemPrice));
     dialog->ButtonAds = Offer(panel, layout, layout.offerX, "ButtonAds",
                               "+" + std::to_string(DialogMoreEnergy::AdvertisementEnergy), "green",
                               "Sprites/UI/Icons/video", "FREE");
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f, 0.5f * layout.panelSize - glm::vec2(30.0f),
-                                                  "red", "close");
+    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f,
+                                                  0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogMoreEnergyTemplate::Register() { fw::Templates::Register("Prefabs/DialogMoreEnergy", BuildMoreEnergy); }
+void DialogMoreEnergyTemplate::Register() {
+    fw::Templates::Register("Prefabs/DialogMoreEnergy", BuildMoreEnergy);
+}
 
 }  // namespace fletchwold

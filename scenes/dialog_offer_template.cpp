@@ -32,8 +32,10 @@ fw::GameObject* BuildOffer(fw::Transform* parent) {
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {640.0f, 130.0f}, {0.0f, top - 20.0f}, "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {640.0f, 100.0f}, {0.0f, top - 12.0f}, "SUPER OFFER", 54, MenuWidgets::Ink())
+    MenuWidgets::Picture("Ribbon", panel, {640.0f, 130.0f}, {0.0f, top - 20.0f},
+                         "Sprites/UI/Panel/ribbon_gold", true);
+    MenuWidgets::Label("TextTitle", panel, {640.0f, 100.0f}, {0.0f, top - 12.0f}, "SUPER OFFER", 54,
+                       MenuWidgets::Ink())
         ->SetBold(true);
     fw::Image* glow = MenuWidgets::Picture("Glow", panel, {560.0f, 560.0f}, {layout.archerFeet.x, 0.0f},
                                            "Sprites/UI/Tiers/glow_legend");
@@ -45,16 +47,19 @@ fw::GameObject* BuildOffer(fw::Transform* parent) {
     const char* icons[] = {"Sprites/Icons/Armor/12", "Sprites/Icons/Bow/12", "Sprites/Icons/Ring/12"};
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{layout.itemsX + (i - 1) * (layout.itemSize + 30.0f), 40.0f};
-        MenuWidgets::Picture("Tile" + std::to_string(i), panel, glm::vec2(layout.itemSize), at, "Sprites/UI/Tiers/tile_3");
-        MenuWidgets::Picture("Item" + std::to_string(i), panel, glm::vec2(layout.itemSize * 0.8f), at, icons[i]);
+        MenuWidgets::Picture("Tile" + std::to_string(i), panel, glm::vec2(layout.itemSize), at,
+                             "Sprites/UI/Tiers/tile_3");
+        MenuWidgets::Picture("Item" + std::to_string(i), panel, glm::vec2(layout.itemSize * 0.8f), at,
+                             icons[i]);
     }
     MenuWidgets::Stars("Stars", panel, 5, 56.0f, {layout.itemsX, -120.0f});
-    dialog->ButtonBuy = MenuWidgets::LabelButton("ButtonBuy", panel, {420.0f, 130.0f}, layout.buyPosition, "gold", "", 46);
-    dialog->TextPrice = MenuWidgets::Label("TextPrice", dialog->ButtonBuy->transform(), {380.0f, 100.0f}, {0.0f, 0.0f},
-                                           "", 46, MenuWidgets::Ink());
+    dialog->ButtonBuy =
+        MenuWidgets::LabelButton("ButtonBuy", panel, {420.0f, 130.0f}, layout.buyPosition, "gold", "", 46);
+    dialog->TextPrice = MenuWidgets::Label("TextPrice", dialog->ButtonBuy->transform(), {380.0f, 100.0f},
+                                           {0.0f, 0.0f}, "", 46, MenuWidgets::Ink());
     dialog->TextPrice->SetBold(true);
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f, 0.5f * layout.panelSize - glm::vec2(30.0f),
-                                                  "red", "close");
+    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f,
+                                                  0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace

@@ -36,7 +36,8 @@ fw::GameObject* BuildOpenChest(fw::Transform* parent) {
     fw::UI::RectOf(group)->SetSizeDelta({1600.0f, 1200.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    fw::Image* rays = MenuWidgets::Picture("Rays", panel, {760.0f, 760.0f}, layout.chestPosition, "Sprites/UI/Tiers/glow_legend");
+    fw::Image* rays = MenuWidgets::Picture("Rays", panel, {760.0f, 760.0f}, layout.chestPosition,
+                                           "Sprites/UI/Tiers/glow_legend");
     rays->gameObject()->AddComponent<RotateObject>()->Speed = 25.0f;
     for (const char* box : {"common_open", "rare_open", "legend_open"}) {
         dialog->BoxSprites.push_back(fw::Resources::LoadSprite(std::string("Sprites/UI/Chest/") + box));
@@ -55,12 +56,14 @@ fw::GameObject* BuildOpenChest(fw::Transform* parent) {
         dialog->SpinItems.emplace_back(tile->GetComponent<SpinItem>());
     }
 #endif
-    dialog->ButtonClose = MenuWidgets::LabelButton("ButtonClose", panel, {380.0f, 120.0f}, layout.closePosition, "green",
-                                                   "COLLECT", 46);
+    dialog->ButtonClose = MenuWidgets::LabelButton("ButtonClose", panel, {380.0f, 120.0f},
+                                                   layout.closePosition, "green", "COLLECT", 46);
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogOpenChestTemplate::Register() { fw::Templates::Register("Prefabs/DialogOpenChest", BuildOpenChest); }
+void DialogOpenChestTemplate::Register() {
+    fw::Templates::Register("Prefabs/DialogOpenChest", BuildOpenChest);
+}
 
 }  // namespace fletchwold

@@ -25,51 +25,56 @@ struct DetailLayout {
 
 fw::Text* Stat(fw::Transform* panel, const DetailLayout& layout, float y, const std::string& caption,
                const std::string& field, const fw::Color& colour) {
-    MenuWidgets::Label("Caption" + field, panel, {200.0f, 56.0f}, {layout.infoX - 230.0f, y}, caption, 36, colour,
-                       fw::Text::Alignment::MiddleLeft)
+    MenuWidgets::Label("Caption" + field, panel, {200.0f, 56.0f}, {layout.infoX - 230.0f, y}, caption, 36,
+                       colour, fw::Text::Alignment::MiddleLeft)
         ->SetBold(true);
-    fw::Text* value = MenuWidgets::Label("Text" + field, panel, {300.0f, 56.0f}, {layout.infoX + 40.0f, y}, "", 38,
-                                         MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
+    fw::Text* value = MenuWidgets::Label("Text" + field, panel, {300.0f, 56.0f}, {layout.infoX + 40.0f, y},
+                                         "", 38, MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
     value->SetBold(true);
     return value;
 }
 
 fw::GameObject* BuildDetail(fw::Transform* parent) {
     const DetailLayout layout;
-    auto* dialog = CreateDialogRoot<DialogPropertyDetail>("DialogPropertyDetail", parent, MenuWidgets::Dimmer());
+    auto* dialog =
+        CreateDialogRoot<DialogPropertyDetail>("DialogPropertyDetail", parent, MenuWidgets::Dimmer());
     fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {520.0f, 130.0f}, {0.0f, top - 20.0f}, "Sprites/UI/Panel/ribbon_gold", true);
+    MenuWidgets::Picture("Ribbon", panel, {520.0f, 130.0f}, {0.0f, top - 20.0f},
+                         "Sprites/UI/Panel/ribbon_gold", true);
     dialog->TextTitle = MenuWidgets::Label("TextTitle", panel, {520.0f, 100.0f}, {0.0f, top - 12.0f}, "", 54,
                                            MenuWidgets::Ink());
     dialog->TextTitle->SetBold(true);
 
     for (int tier = 0; tier < 4; ++tier) {
-        dialog->BkgSprites.push_back(fw::Resources::LoadSprite("Sprites/UI/Tiers/tile_" + std::to_string(tier)));
+        dialog->BkgSprites.push_back(
+            fw::Resources::LoadSprite("Sprites/UI/Tiers/tile_" + std::to_string(tier)));
     }
-    dialog->ImageIconBkg = MenuWidgets::Picture("ImageIconBkg", panel, glm::vec2(layout.iconSize), layout.iconPosition,
-                                                "Sprites/UI/Tiers/tile_0");
-    dialog->ImageIcon = MenuWidgets::Picture("ImageIcon", panel, glm::vec2(layout.iconSize * 0.7f), layout.iconPosition,
-                                             "Sprites/Icons/Armor/0");
-    dialog->ImageStars = MenuWidgets::Stars("ImageStars", panel, 6, 50.0f, layout.iconPosition - glm::vec2(0, 200.0f));
+    dialog->ImageIconBkg = MenuWidgets::Picture("ImageIconBkg", panel, glm::vec2(layout.iconSize),
+                                                layout.iconPosition, "Sprites/UI/Tiers/tile_0");
+    dialog->ImageIcon = MenuWidgets::Picture("ImageIcon", panel, glm::vec2(layout.iconSize * 0.7f),
+                                             layout.iconPosition, "Sprites/Icons/Armor/0");
+    dialog->ImageStars =
+        MenuWidgets::Stars("ImageStars", panel, 6, 50.0f, layout.iconPosition - glm::vec2(0, 200.0f));
     MenuWidgets::Card("LevelBack", panel, {400.0f, 76.0f}, layout.iconPosition - glm::vec2(0, 265.0f));
-    dialog->TextLevel = MenuWidgets::Label("TextLevel", panel, {380.0f, 60.0f}, layout.iconPosition - glm::vec2(0, 265.0f),
-                                           "", 38);
+    dialog->TextLevel = MenuWidgets::Label("TextLevel", panel, {380.0f, 60.0f},
+                                           layout.iconPosition - glm::vec2(0, 265.0f), "", 38);
     MenuWidgets::Card("StatsBack", panel, {620.0f, 230.0f}, {layout.infoX, 215.0f});
 
     dialog->TextHP = Stat(panel, layout, 280.0f, "HP", "HP", fw::Color::FromBytes(0xF0, 0x6A, 0x5A));
     dialog->TextDMG = Stat(panel, layout, 215.0f, "DMG", "DMG", MenuWidgets::Gold());
     dialog->TextMana = Stat(panel, layout, 150.0f, "MANA", "Mana", fw::Color::FromBytes(0x7F, 0xB8, 0xFF));
     MenuWidgets::Card("SkillBack", panel, {620.0f, 250.0f}, {layout.infoX, -40.0f});
-    dialog->TextSkill = MenuWidgets::Label("TextSkill", panel, {580.0f, 220.0f}, {layout.infoX, -40.0f}, "", 30,
-                                           MenuWidgets::Cream(), fw::Text::Alignment::UpperLeft);
+    dialog->TextSkill = MenuWidgets::Label("TextSkill", panel, {580.0f, 220.0f}, {layout.infoX, -40.0f}, "",
+                                           30, MenuWidgets::Cream(), fw::Text::Alignment::UpperLeft);
 
-    dialog->ButtonEquip = MenuWidgets::LabelButton("ButtonEquip", panel, layout.buttonSize, {-400.0f, layout.buttonsY},
-                                                   "blue", "EQUIP", 42);
-    dialog->TextUpgrade = MenuWidgets::Label("TextUpgrade", panel, {640.0f, 56.0f}, {layout.infoX, layout.buttonsY + 95.0f},
-                                             "UPGRADE", 34, MenuWidgets::Ink());
+    dialog->ButtonEquip = MenuWidgets::LabelButton("ButtonEquip", panel, layout.buttonSize,
+                                                   {-400.0f, layout.buttonsY}, "blue", "EQUIP", 42);
+    dialog->TextUpgrade =
+        MenuWidgets::Label("TextUpgrade", panel, {640.0f, 56.0f}, {layout.infoX, layout.buttonsY + 95.0f},
+                           "UPGRADE", 34, MenuWidgets::Ink());
     dialog->TextUpgrade->SetBold(true);
     dialog->ButtonUpgrade = MenuWidgets::LabelButton("ButtonUpgrade", panel, layout.buttonSize,
                                                      {layout.infoX, layout.buttonsY}, "green", "", 42);
@@ -78,10 +83,10 @@ fw::GameObject* BuildDetail(fw::Transform* parent) {
     dialog->TextPriceUpgrade = MenuWidgets::Label("TextPriceUpgrade", dialog->ButtonUpgrade->transform(),
                                                   {220.0f, 70.0f}, {40.0f, 0.0f}, "", 42);
     dialog->TextPriceUpgrade->SetBold(true);
-    dialog->ButtonEvolution = MenuWidgets::LabelButton("ButtonEvolution", panel, layout.buttonSize,
-                                                       {layout.infoX, layout.buttonsY}, "purple", "EVOLVE", 42);
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f, 0.5f * layout.panelSize - glm::vec2(30.0f),
-                                                  "red", "close");
+    dialog->ButtonEvolution = MenuWidgets::LabelButton(
+        "ButtonEvolution", panel, layout.buttonSize, {layout.infoX, layout.buttonsY}, "purple", "EVOLVE", 42);
+    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f,
+                                                  0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace

@@ -28,15 +28,17 @@ fw::Button* SwitchRow(fw::Transform* group, const SettingLayout& layout, int row
     const float y = layout.firstRowY - layout.rowStep * static_cast<float>(row);
     fw::Image* plate = MenuWidgets::Picture("Icon" + field, group, {100.0f, 100.0f}, {-330.0f, y},
                                             "Sprites/UI/Button/round_blue");
-    MenuWidgets::Picture("Glyph", plate->transform(), {62.0f, 62.0f}, {0.0f, 0.0f}, "Sprites/UI/Icons/" + glyph);
-    MenuWidgets::Label("Caption" + field, group, {300.0f, 80.0f}, {-120.0f, y}, caption, 44, MenuWidgets::Ink(),
-                       fw::Text::Alignment::MiddleLeft)
+    MenuWidgets::Picture("Glyph", plate->transform(), {62.0f, 62.0f}, {0.0f, 0.0f},
+                         "Sprites/UI/Icons/" + glyph);
+    MenuWidgets::Label("Caption" + field, group, {300.0f, 80.0f}, {-120.0f, y}, caption, 44,
+                       MenuWidgets::Ink(), fw::Text::Alignment::MiddleLeft)
         ->SetBold(true);
     fw::GameObject* object = CreateCentred("Button" + field, group, layout.switchSize, {200.0f, y});
     fw::Image* picture = AddImage(object, "Sprites/UI/Settings/switch_on", false);
     auto* button = object->AddComponent<fw::Button>();
     button->SetTargetGraphic(picture);
-    onOff = MenuWidgets::Label("TextOnOff" + field, group, {120.0f, 60.0f}, {360.0f, y}, "ON", 36, MenuWidgets::Ink());
+    onOff = MenuWidgets::Label("TextOnOff" + field, group, {120.0f, 60.0f}, {360.0f, y}, "ON", 36,
+                               MenuWidgets::Ink());
     onOff->SetBold(true);
     return button;
 }
@@ -46,10 +48,10 @@ fw::GameObject* BuildSetting(fw::Transform* parent) {
     auto* dialog = CreateDialogRoot<DialogSetting>("DialogSetting", parent, MenuWidgets::Dimmer());
     fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
-    MenuWidgets::Picture("Ribbon", group->transform(), {560.0f, 130.0f}, {0.0f, 0.5f * layout.panelSize.y - 20.0f},
-                         "Sprites/UI/Panel/ribbon_red", true);
-    MenuWidgets::Label("TextTitle", group->transform(), {560.0f, 100.0f}, {0.0f, 0.5f * layout.panelSize.y - 12.0f},
-                       "SETTINGS", 54)
+    MenuWidgets::Picture("Ribbon", group->transform(), {560.0f, 130.0f},
+                         {0.0f, 0.5f * layout.panelSize.y - 20.0f}, "Sprites/UI/Panel/ribbon_red", true);
+    MenuWidgets::Label("TextTitle", group->transform(), {560.0f, 100.0f},
+                       {0.0f, 0.5f * layout.panelSize.y - 12.0f}, "SETTINGS", 54)
         ->SetBold(true);
     dialog->OnSprite = fw::Resources::LoadSprite("Sprites/UI/Settings/switch_on");
     dialog->OffSprite = fw::Resources::LoadSprite("Sprites/UI/Settings/switch_off");

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/object/game_object.h"
-#include "menus/balance_group.h"
 #include "engine/object/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -56,11 +55,13 @@ struct ShopLayout {
     std::array<GoldPack, 4> goldPacks{{{20, 2000}, {50, 5500}, {100, 12000}, {250, 32000}}};
 };
 
-fw::GameObject* Card(const std::string& name, fw::Transform* panel, const glm::vec2& size, const glm::vec2& at) {
+fw::GameObject* Card(const std::string& name, fw::Transform* panel, const glm::vec2& size,
+                     const glm::vec2& at) {
     return MenuWidgets::Card(name, panel, size, at);
 }
 
-FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float x, int type, BalanceGroup& balance) {
+FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float x, int type,
+                           BalanceGroup& balance) {
     const bool gold = type == 0;
     fw::GameObject* card = Card(gold ? "FreeGold" : "FreeGem", panel, layout.cardSize, {x, layout.topRowY});
     auto* item = card->AddComponent<FreeRewardItem>();
@@ -71,19 +72,22 @@ FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float
     MenuWidgets::Label("Caption", t, {340.0f, 50.0f}, {0.0f, 150.0f}, gold ? "FREE GOLD" : "FREE GEMS", 34,
                        MenuWidgets::Gold())
         ->SetBold(true);
-    MenuWidgets::Picture("Icon", t, {130.0f, 130.0f}, {0.0f, 50.0f}, gold ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
+    MenuWidgets::Picture("Icon", t, {130.0f, 130.0f}, {0.0f, 50.0f},
+                         gold ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
     item->TextValue = MenuWidgets::Label("TextValue", t, {300.0f, 50.0f}, {0.0f, -40.0f}, "", 38);
     item->TextValue->SetBold(true);
     item->TextRemain = MenuWidgets::Label("TextRemain", t, {340.0f, 40.0f}, {0.0f, -85.0f}, "", 26);
     item->Button = MenuWidgets::LabelButton("Button", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
     item->Button->gameObject()->AddComponent<fw::CanvasGroup>();
-    fw::Image* flash = MenuWidgets::Picture("FlashEfffect", item->Button->transform(), {280.0f, 80.0f}, {0.0f, 0.0f},
-                                            "Sprites/Effects/flash");
+    fw::Image* flash = MenuWidgets::Picture("FlashEfffect", item->Button->transform(), {280.0f, 80.0f},
+                                            {0.0f, 0.0f}, "Sprites/Effects/flash");
     auto* pulse = flash->gameObject()->AddComponent<ColorYoyoEffect>();
     pulse->Speed = 0.6f;
     pulse->ToColor = fw::Color{1.0f, 1.0f, 1.0f, 0.15f};
-    MenuWidgets::Picture("Video", item->Button->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f}, "Sprites/UI/Icons/video");
-    MenuWidgets::Label("Text", item->Button->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", 34)->SetBold(true);
+    MenuWidgets::Picture("Video", item->Button->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f},
+                         "Sprites/UI/Icons/video");
+    MenuWidgets::Label("Text", item->Button->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", 34)
+        ->SetBold(true);
     if (!gold) item->SetValue(layout.freeGems);
     return item;
 }
@@ -96,24 +100,32 @@ ChestItem* Chest(fw::Transform* panel, const ShopLayout& layout, float x, int ty
     chest->Price = offer.price;
     chest->FreeTime = offer.freeTime;
     fw::Transform* t = card->transform();
-    MenuWidgets::Label("Caption", t, {340.0f, 50.0f}, {0.0f, 150.0f}, offer.caption, 34, MenuWidgets::Gold())->SetBold(true);
-    MenuWidgets::Picture("ImageChest", t, {200.0f, 180.0f}, {0.0f, 40.0f}, std::string("Sprites/UI/Chest/") + offer.sprite);
+    MenuWidgets::Label("Caption", t, {340.0f, 50.0f}, {0.0f, 150.0f}, offer.caption, 34, MenuWidgets::Gold())
+        ->SetBold(true);
+    MenuWidgets::Picture("ImageChest", t, {200.0f, 180.0f}, {0.0f, 40.0f},
+                         std::string("Sprites/UI/Chest/") + offer.sprite);
     chest->TextTime = MenuWidgets::Label("TextTime", t, {360.0f, 40.0f}, {0.0f, -75.0f}, "", 24);
-    chest->ButtonBuy = MenuWidgets::LabelButton("ButtonBuy", t, {300.0f, 90.0f}, {0.0f, -140.0f}, type == 0 ? "orange" : "blue",
-                                                "", 34);
+    chest->ButtonBuy = MenuWidgets::LabelButton("ButtonBuy", t, {300.0f, 90.0f}, {0.0f, -140.0f},
+                                                type == 0 ? "orange" : "blue", "", 34);
     MenuWidgets::Picture("Currency", chest->ButtonBuy->transform(), {56.0f, 56.0f}, {-80.0f, 0.0f},
                          type == 0 ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
-    chest->TextPrice = MenuWidgets::Label("TextPrice", chest->ButtonBuy->transform(), {170.0f, 60.0f}, {30.0f, 0.0f}, "", 36);
+    chest->TextPrice = MenuWidgets::Label("TextPrice", chest->ButtonBuy->transform(), {170.0f, 60.0f},
+                                          {30.0f, 0.0f}, "", 36);
     chest->TextPrice->SetBold(true);
-    chest->ButtonFree = MenuWidgets::LabelButton("ButtonFree", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
-    MenuWidgets::Picture("Video", chest->ButtonFree->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f}, "Sprites/UI/Icons/video");
-    MenuWidgets::Label("Text", chest->ButtonFree->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", 34)->SetBold(true);
+    chest->ButtonFree =
+        MenuWidgets::LabelButton("ButtonFree", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
+    MenuWidgets::Picture("Video", chest->ButtonFree->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f},
+                         "Sprites/UI/Icons/video");
+    MenuWidgets::Label("Text", chest->ButtonFree->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", 34)
+        ->SetBold(true);
     return chest;
 }
 
 ProductItem* Product(fw::Transform* panel, const ShopLayout& layout, int index) {
-    const float x = layout.smallStep * (static_cast<float>(index) - 0.5f * static_cast<float>(layout.productTiles - 1));
-    fw::GameObject* card = Card("ProductItems[" + std::to_string(index) + "]", panel, layout.smallCard, {x, layout.productsY});
+    const float x =
+        layout.smallStep * (static_cast<float>(index) - 0.5f * static_cast<float>(layout.productTiles - 1));
+    fw::GameObject* card =
+        Card("ProductItems[" + std::to_string(index) + "]", panel, layout.smallCard, {x, layout.productsY});
     auto* product = card->AddComponent<ProductItem>();
     product->Id = index;
     fw::Transform* t = card->transform();
@@ -121,8 +133,8 @@ ProductItem* Product(fw::Transform* panel, const ShopLayout& layout, int index) 
     product->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 50.0f}, {0.0f, -15.0f}, "", 38);
     product->TextValue->SetBold(true);
     product->Button = MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "gold", "", 30);
-    product->TextPrice = MenuWidgets::Label("TextPrice", product->Button->transform(), {230.0f, 60.0f}, {0.0f, 0.0f}, "", 30,
-                                            MenuWidgets::Ink());
+    product->TextPrice = MenuWidgets::Label("TextPrice", product->Button->transform(), {230.0f, 60.0f},
+                                            {0.0f, 0.0f}, "", 30, MenuWidgets::Ink());
     product->TextPrice->SetBold(true);
     return product;
 }
@@ -130,7 +142,8 @@ ProductItem* Product(fw::Transform* panel, const ShopLayout& layout, int index) 
 GoldProductItem* Gold(fw::Transform* panel, const ShopLayout& layout, int index, BalanceGroup& balance) {
     const int packs = static_cast<int>(layout.goldPacks.size());
     const float x = layout.smallStep * (static_cast<float>(index) - 0.5f * static_cast<float>(packs - 1));
-    fw::GameObject* card = Card("GoldProductItemps[" + std::to_string(index) + "]", panel, layout.smallCard, {x, layout.goldY});
+    fw::GameObject* card =
+        Card("GoldProductItemps[" + std::to_string(index) + "]", panel, layout.smallCard, {x, layout.goldY});
     auto* pack = card->AddComponent<GoldProductItem>();
     pack->Id = index;
     pack->Price = layout.goldPacks[index].price;
@@ -141,8 +154,10 @@ GoldProductItem* Gold(fw::Transform* panel, const ShopLayout& layout, int index,
     pack->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 50.0f}, {0.0f, -15.0f}, "", 38);
     pack->TextValue->SetBold(true);
     pack->Button = MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "blue", "", 30);
-    MenuWidgets::Picture("Gem", pack->Button->transform(), {50.0f, 50.0f}, {-60.0f, 0.0f}, "Sprites/UI/Currency/gem");
-    pack->TextPrice = MenuWidgets::Label("TextPrice", pack->Button->transform(), {140.0f, 60.0f}, {30.0f, 0.0f}, "", 32);
+    MenuWidgets::Picture("Gem", pack->Button->transform(), {50.0f, 50.0f}, {-60.0f, 0.0f},
+                         "Sprites/UI/Currency/gem");
+    pack->TextPrice =
+        MenuWidgets::Label("TextPrice", pack->Button->transform(), {140.0f, 60.0f}, {30.0f, 0.0f}, "", 32);
     pack->TextPrice->SetBold(true);
     return pack;
 }
@@ -155,8 +170,10 @@ fw::GameObject* BuildShop(fw::Transform* parent) {
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {520.0f, 130.0f}, {-700.0f, top - 30.0f}, "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {520.0f, 100.0f}, {-700.0f, top - 22.0f}, "SHOP", 58, MenuWidgets::Ink())
+    MenuWidgets::Picture("Ribbon", panel, {520.0f, 130.0f}, {-700.0f, top - 30.0f},
+                         "Sprites/UI/Panel/ribbon_gold", true);
+    MenuWidgets::Label("TextTitle", panel, {520.0f, 100.0f}, {-700.0f, top - 22.0f}, "SHOP", 58,
+                       MenuWidgets::Ink())
         ->SetBold(true);
     BalanceGroup* balance = MenuWidgets::Balance(panel, {260.0f, top - 40.0f}, false);
 
@@ -165,12 +182,13 @@ fw::GameObject* BuildShop(fw::Transform* parent) {
     dialog->CommonChest = Chest(panel, layout, 0.0f, 0);
     dialog->RareChest = Chest(panel, layout, layout.cardStep, 1);
     dialog->LegendChest = Chest(panel, layout, 2.0f * layout.cardStep, 2);
-    for (int i = 0; i < layout.productTiles; ++i) dialog->ProductItems.emplace_back(Product(panel, layout, i));
+    for (int i = 0; i < layout.productTiles; ++i)
+        dialog->ProductItems.emplace_back(Product(panel, layout, i));
     for (int i = 0; i < static_cast<int>(layout.goldPacks.size()); ++i) {
         dialog->GoldProductItemps.emplace_back(Gold(panel, layout, i, *balance));
     }
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f, 0.5f * layout.panelSize - glm::vec2(40.0f),
-                                                  "red", "close");
+    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f,
+                                                  0.5f * layout.panelSize - glm::vec2(40.0f), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace

@@ -28,28 +28,31 @@ fw::GameObject* BuildTower(fw::Transform* parent) {
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {560.0f, 130.0f}, {0.0f, top - 20.0f}, "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {560.0f, 100.0f}, {0.0f, top - 12.0f}, "TOWER", 54, MenuWidgets::Ink())
+    MenuWidgets::Picture("Ribbon", panel, {560.0f, 130.0f}, {0.0f, top - 20.0f},
+                         "Sprites/UI/Panel/ribbon_gold", true);
+    MenuWidgets::Label("TextTitle", panel, {560.0f, 100.0f}, {0.0f, top - 12.0f}, "TOWER", 54,
+                       MenuWidgets::Ink())
         ->SetBold(true);
     MenuWidgets::Panel("TowerBack", panel, {420.0f, 560.0f}, layout.towerPosition, "Sprites/UI/Panel/inset");
-    dialog->ImageCurrentTower =
-        MenuWidgets::Picture("ImageCurrentTower", panel, layout.towerSize, layout.towerPosition, "Sprites/Battle/tower");
+    dialog->ImageCurrentTower = MenuWidgets::Picture("ImageCurrentTower", panel, layout.towerSize,
+                                                     layout.towerPosition, "Sprites/Battle/tower");
     dialog->ImageStars = MenuWidgets::Stars("ImageStars", panel, 6, 56.0f, {layout.towerPosition.x, -330.0f});
     MenuWidgets::Card("InfoBack", panel, {600.0f, 420.0f}, {layout.infoX, 90.0f});
-    dialog->TextLevel = MenuWidgets::Label("TextLevel", panel, {560.0f, 80.0f}, {layout.infoX, 210.0f}, "", 54);
+    dialog->TextLevel =
+        MenuWidgets::Label("TextLevel", panel, {560.0f, 80.0f}, {layout.infoX, 210.0f}, "", 54);
     dialog->TextLevel->SetBold(true);
     dialog->TextHP = MenuWidgets::Label("TextHP", panel, {560.0f, 70.0f}, {layout.infoX, 100.0f}, "", 42);
     dialog->TextUgrrade = MenuWidgets::Label("TextUgrrade", panel, {540.0f, 100.0f}, {layout.infoX, -30.0f},
                                              "Each level adds 40 HP to the tower", 30);
-    dialog->ButtonUpgrade = MenuWidgets::LabelButton("ButtonUpgrade", panel, layout.upgradeSize, {layout.infoX, -250.0f},
-                                                     "green", "", 44);
+    dialog->ButtonUpgrade = MenuWidgets::LabelButton("ButtonUpgrade", panel, layout.upgradeSize,
+                                                     {layout.infoX, -250.0f}, "green", "", 44);
     MenuWidgets::Picture("ImageGold", dialog->ButtonUpgrade->transform(), {70.0f, 70.0f}, {-120.0f, 0.0f},
                          "Sprites/UI/Currency/gold");
     dialog->TextPriceUpgrade = MenuWidgets::Label("TextPriceUpgrade", dialog->ButtonUpgrade->transform(),
                                                   {260.0f, 80.0f}, {40.0f, 0.0f}, "", 46);
     dialog->TextPriceUpgrade->SetBold(true);
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f, 0.5f * layout.panelSize - glm::vec2(30.0f),
-                                                  "red", "close");
+    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f,
+                                                  0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace

@@ -3,14 +3,13 @@
 #include <array>
 
 #include "engine/object/game_object.h"
-#include "menus/balance_group.h"
-#include "menus/stage_item.h"
 #include "engine/object/templates.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "menus/balance_group.h"
 #include "menus/dialog_world_map.h"
 #include "menus/stage_item.h"
 #include "presentation/rotate_object.h"
@@ -55,8 +54,9 @@ StageItem* BuildStage(fw::Transform* parent, const WorldMapLayout& layout, int i
     item->Id = id;
     item->StarNormal = fw::Resources::LoadSprite("Sprites/UI/Star/on");
     item->StarBlack = fw::Resources::LoadSprite("Sprites/UI/Star/off");
-    item->ImageFocus = MenuWidgets::Picture("ImageFocus", root->transform(), glm::vec2(layout.stageSize * 1.45f),
-                                            {0.0f, 0.0f}, "Sprites/UI/WorldMap/focus");
+    item->ImageFocus =
+        MenuWidgets::Picture("ImageFocus", root->transform(), glm::vec2(layout.stageSize * 1.45f),
+                             {0.0f, 0.0f}, "Sprites/UI/WorldMap/focus");
     auto* spin = item->ImageFocus->gameObject()->AddComponent<RotateObject>();
     spin->Speed = -40.0f;
     fw::GameObject* button = CreateCentred("Button", root->transform(), glm::vec2(layout.stageSize));
@@ -85,8 +85,8 @@ fw::GameObject* BuildWorldMap(fw::Transform* parent) {
         const glm::vec2 from = layout.stages[i];
         const glm::vec2 to = layout.stages[i + 1];
         for (int dot = 1; dot < 4; ++dot) {
-            MenuWidgets::Picture("PathDot", group->transform(), {24.0f, 24.0f}, glm::mix(from, to, dot / 4.0f),
-                                 "Sprites/UI/WorldMap/path_dot");
+            MenuWidgets::Picture("PathDot", group->transform(), {24.0f, 24.0f},
+                                 glm::mix(from, to, dot / 4.0f), "Sprites/UI/WorldMap/path_dot");
         }
     }
     for (int i = 0; i < 10; ++i) dialog->StageItems.emplace_back(BuildStage(group->transform(), layout, i));
@@ -94,17 +94,19 @@ fw::GameObject* BuildWorldMap(fw::Transform* parent) {
     MenuWidgets::Picture("Ribbon", group->transform(), layout.ribbonSize, layout.titlePosition,
                          "Sprites/UI/Panel/ribbon_gold", true);
     dialog->TextMapName =
-        MenuWidgets::Label("TextMapName", group->transform(), layout.ribbonSize, layout.titlePosition + glm::vec2(0, 8),
-                           "MAP 1", 56, MenuWidgets::Ink());
+        MenuWidgets::Label("TextMapName", group->transform(), layout.ribbonSize,
+                           layout.titlePosition + glm::vec2(0, 8), "MAP 1", 56, MenuWidgets::Ink());
     dialog->TextMapName->SetBold(true);
     dialog->BalanceGroup = MenuWidgets::Balance(group->transform(), layout.balancePosition, false);
-    dialog->ButtonExit = MenuWidgets::IconButton("ButtonExit", group->transform(), 110.0f, layout.exitPosition, "red", "close");
+    dialog->ButtonExit = MenuWidgets::IconButton("ButtonExit", group->transform(), 110.0f,
+                                                 layout.exitPosition, "red", "close");
     dialog->ButtonBack = MenuWidgets::IconButton("ButtonBack", group->transform(), layout.pageButton,
                                                  {-layout.pageButtonX, 0.0f}, "orange", "back");
     dialog->ButtonNext = MenuWidgets::IconButton("ButtonNext", group->transform(), layout.pageButton,
                                                  {layout.pageButtonX, 0.0f}, "orange", "next");
-    dialog->ButtonContinue = MenuWidgets::LabelButton("ButtonContinue", group->transform(), layout.continueSize,
-                                                      layout.continuePosition, "green", "CONTINUE", 46);
+    dialog->ButtonContinue =
+        MenuWidgets::LabelButton("ButtonContinue", group->transform(), layout.continueSize,
+                                 layout.continuePosition, "green", "CONTINUE", 46);
     return dialog->gameObject();
 }
 }  // namespace

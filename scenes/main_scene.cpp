@@ -1,15 +1,15 @@
 #include "scenes/main_scene.h"
 
-#include "engine/app/scene_loader.h"
 #include "battle/player_ui.h"
+#include "engine/app/scene_loader.h"
 #include "engine/object/game_object.h"
-#include "menus/balance_group.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "menus/balance_group.h"
 #include "menus/main_controller.h"
 #include "presentation/high_light_button.h"
 #include "presentation/yoyo_scale_object.h"
@@ -42,15 +42,19 @@ struct MainLayout {
 /// A bottom-bar button: a coloured plate with a glyph and a caption.
 fw::Button* PlateButton(const std::string& name, fw::Transform* parent, const MainLayout& layout, float x,
                         const std::string& colour, const std::string& glyph, const std::string& caption) {
-    fw::Button* button = MenuWidgets::LabelButton(name, parent, layout.smallButton, {x, 0.0f}, colour, "", 30);
-    MenuWidgets::Picture("Icon", button->transform(), {86.0f, 86.0f}, {0.0f, 18.0f}, "Sprites/UI/Icons/" + glyph);
-    MenuWidgets::Label("Caption", button->transform(), {220.0f, 40.0f}, {0.0f, -46.0f}, caption, 28)->SetBold(true);
+    fw::Button* button =
+        MenuWidgets::LabelButton(name, parent, layout.smallButton, {x, 0.0f}, colour, "", 30);
+    MenuWidgets::Picture("Icon", button->transform(), {86.0f, 86.0f}, {0.0f, 18.0f},
+                         "Sprites/UI/Icons/" + glyph);
+    MenuWidgets::Label("Caption", button->transform(), {220.0f, 40.0f}, {0.0f, -46.0f}, caption, 28)
+        ->SetBold(true);
     return button;
 }
 
 fw::Image* Badge(const std::string& name, fw::Button* button, float size) {
     const glm::vec2 corner = 0.5f * fw::UI::RectOf(button->gameObject())->sizeDelta() - glm::vec2(18.0f);
-    fw::Image* badge = MenuWidgets::Picture(name, button->transform(), glm::vec2(size), corner, "Sprites/UI/Badge/dot");
+    fw::Image* badge =
+        MenuWidgets::Picture(name, button->transform(), glm::vec2(size), corner, "Sprites/UI/Badge/dot");
     badge->gameObject()->SetActive(false);
     return badge;
 }
@@ -78,13 +82,16 @@ void BuildMainScene(fw::Scene&) {
     fw::Transform* group = groupObject->transform();
 
     // The stage: a strip of ground, the wings behind the archer, the emblem above.
-    MenuWidgets::Picture("Ground", group, layout.groundSize, {layout.archerFeet.x, layout.archerFeet.y - 20.0f},
-                         "Sprites/Battle/Map0/ground");
-    MenuWidgets::Picture("ImageEmblem", group, layout.emblemSize, layout.emblemPosition, "Sprites/UI/Menu/emblem");
-    menu->ImageWing1 = MenuWidgets::Picture("ImageWing1", group, layout.wingSize,
-                                            {layout.archerFeet.x - layout.wingGap, layout.wingY}, "Sprites/UI/Menu/wing");
-    menu->ImageWing2 = MenuWidgets::Picture("ImageWing2", group, layout.wingSize,
-                                            {layout.archerFeet.x + layout.wingGap, layout.wingY}, "Sprites/UI/Menu/wing");
+    MenuWidgets::Picture("Ground", group, layout.groundSize,
+                         {layout.archerFeet.x, layout.archerFeet.y - 20.0f}, "Sprites/Battle/Map0/ground");
+    MenuWidgets::Picture("ImageEmblem", group, layout.emblemSize, layout.emblemPosition,
+                         "Sprites/UI/Menu/emblem");
+    menu->ImageWing1 =
+        MenuWidgets::Picture("ImageWing1", group, layout.wingSize,
+                             {layout.archerFeet.x - layout.wingGap, layout.wingY}, "Sprites/UI/Menu/wing");
+    menu->ImageWing2 =
+        MenuWidgets::Picture("ImageWing2", group, layout.wingSize,
+                             {layout.archerFeet.x + layout.wingGap, layout.wingY}, "Sprites/UI/Menu/wing");
     menu->ImageWing2->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
     menu->PlayerUI = PlayerUIFigure::Build(group, layout.archerFeet, layout.archerScale);
     menu->PlayerUI->SetUpOutFit();
@@ -96,8 +103,8 @@ void BuildMainScene(fw::Scene&) {
     fw::GameObject* settingsAnchor = fw::UI::CreateObject("SettingsAnchor", top);
     fw::UI::RectOf(settingsAnchor)->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     fw::UI::RectOf(settingsAnchor)->SetAnchoredPosition({110.0f, -85.0f});
-    menu->ButtonSetting =
-        MenuWidgets::IconButton("ButtonSetting", settingsAnchor->transform(), 120.0f, {0.0f, 0.0f}, "blue", "settings");
+    menu->ButtonSetting = MenuWidgets::IconButton("ButtonSetting", settingsAnchor->transform(), 120.0f,
+                                                  {0.0f, 0.0f}, "blue", "settings");
 
     // Bottom bar: the progression buttons on the left, the campaign on the right.
     fw::RectTransform* bottom = Bar("BotT", group, layout.bottomHeight, false);
@@ -105,18 +112,21 @@ void BuildMainScene(fw::Scene&) {
     fw::GameObject* left = fw::UI::CreateObject("Buttons", bottom);
     fw::UI::RectOf(left)->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     fw::UI::RectOf(left)->SetAnchoredPosition({200.0f, 0.0f});
-    menu->ButtonArmor = PlateButton("ButtonArmor", left->transform(), layout, 0.0f, "blue", "equipment", "HERO");
+    menu->ButtonArmor =
+        PlateButton("ButtonArmor", left->transform(), layout, 0.0f, "blue", "equipment", "HERO");
     menu->ImageWarningArcher = Badge("ImageWarningArcher", menu->ButtonArmor.Get(), layout.badgeSize);
-    menu->ButtonTower = PlateButton("ButtonTower", left->transform(), layout, 250.0f, "blue", "tower", "TOWER");
-    menu->ButtonCraft = PlateButton("ButtonCraft", left->transform(), layout, 500.0f, "purple", "craft", "CRAFT");
+    menu->ButtonTower =
+        PlateButton("ButtonTower", left->transform(), layout, 250.0f, "blue", "tower", "TOWER");
+    menu->ButtonCraft =
+        PlateButton("ButtonCraft", left->transform(), layout, 500.0f, "purple", "craft", "CRAFT");
     menu->ButtonShop = PlateButton("ButtonShop", left->transform(), layout, 750.0f, "orange", "shop", "SHOP");
     menu->ImageWarningShop = Badge("ImageWarningShop", menu->ButtonShop.Get(), layout.badgeSize);
 
     fw::GameObject* right = fw::UI::CreateObject("Play", bottom);
     fw::UI::RectOf(right)->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     fw::UI::RectOf(right)->SetAnchoredPosition({-560.0f, 10.0f});
-    menu->ButtonCamPaign =
-        MenuWidgets::LabelButton("ButtonCamPaign", right->transform(), layout.bigButton, {0.0f, 0.0f}, "green", "CAMPAIGN", 52);
+    menu->ButtonCamPaign = MenuWidgets::LabelButton("ButtonCamPaign", right->transform(), layout.bigButton,
+                                                    {0.0f, 0.0f}, "green", "CAMPAIGN", 52);
     auto* pulse = menu->ButtonCamPaign->gameObject()->AddComponent<YoyoScaleObject>();
     pulse->ScaleTo = 1.05f;
     pulse->TimeScale = 0.8f;
@@ -126,22 +136,21 @@ void BuildMainScene(fw::Scene&) {
     // Right column: the offer, the equipment again, and the settings' neighbours.
     fw::GameObject* column = CreateCentred("RightT", group, layout.rightSize, {0.0f, 40.0f});
     menu->RightT = fw::UI::RectOf(column);
-    menu->ButtonOffer = MenuWidgets::IconButton("ButtonOffer", column->transform(), layout.sideButton, {0.0f, 200.0f},
-                                                "gold", "plus");
-    MenuWidgets::Label("Caption", menu->ButtonOffer->transform(), {240.0f, 40.0f}, {0.0f, -100.0f}, "SUPER OFFER", 28,
-                       MenuWidgets::Gold())
+    menu->ButtonOffer = MenuWidgets::IconButton("ButtonOffer", column->transform(), layout.sideButton,
+                                                {0.0f, 200.0f}, "gold", "plus");
+    MenuWidgets::Label("Caption", menu->ButtonOffer->transform(), {240.0f, 40.0f}, {0.0f, -100.0f},
+                       "SUPER OFFER", 28, MenuWidgets::Gold())
         ->SetBold(true);
     auto* highlight = menu->ButtonOffer->gameObject()->AddComponent<HighLightButton>();
     highlight->ImageIcon = menu->ButtonOffer->gameObject()->GetComponent<fw::Image>();
     menu->ButtonArmor2 = MenuWidgets::IconButton("ButtonArmor2", column->transform(), layout.sideButton,
                                                  {0.0f, -120.0f}, "green", "equipment");
-    MenuWidgets::Label("Caption", menu->ButtonArmor2->transform(), {240.0f, 40.0f}, {0.0f, -100.0f}, "EQUIPMENT", 28)
+    MenuWidgets::Label("Caption", menu->ButtonArmor2->transform(), {240.0f, 40.0f}, {0.0f, -100.0f},
+                       "EQUIPMENT", 28)
         ->SetBold(true);
 }
 }  // namespace
 
-void RegisterMainScene() {
-    fw::SceneLoader::Register("Main", BuildMainScene);
-}
+void RegisterMainScene() { fw::SceneLoader::Register("Main", BuildMainScene); }
 
 }  // namespace fletchwold

@@ -1,15 +1,15 @@
 #include "scenes/menu_widgets.h"
 
 #include "engine/object/game_object.h"
-#include "engine/resources/resources.h"
 #include "engine/object/templates.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "menus/armor_item.h"
 #include "menus/balance_group.h"
@@ -44,11 +44,12 @@ fw::Image* Pill(const std::string& name, fw::Transform* parent, const BalanceLay
                 const std::string& currency, bool withButton, fw::Text*& text, fw::Button*& button) {
     fw::GameObject* pill = CreateCentred(name, parent, layout.pillSize, {x, 0.0f});
     AddImage(pill, "Sprites/UI/Balance/back", true)->SetRaycastTarget(false);
-    fw::Image* icon = MenuWidgets::Picture("Image" + name, pill->transform(), glm::vec2(layout.iconSize),
-                                           {-0.5f * layout.pillSize.x + 10.0f, 0.0f},
-                                           "Sprites/UI/Currency/" + currency);
-    text = MenuWidgets::Label("Text" + name, pill->transform(), {layout.pillSize.x - 130.0f, layout.pillSize.y},
-                              {5.0f, 0.0f}, "0", layout.fontSize);
+    fw::Image* icon =
+        MenuWidgets::Picture("Image" + name, pill->transform(), glm::vec2(layout.iconSize),
+                             {-0.5f * layout.pillSize.x + 10.0f, 0.0f}, "Sprites/UI/Currency/" + currency);
+    text =
+        MenuWidgets::Label("Text" + name, pill->transform(), {layout.pillSize.x - 130.0f, layout.pillSize.y},
+                           {5.0f, 0.0f}, "0", layout.fontSize);
     text->SetBold(true);
     button = nullptr;
     if (withButton) {
@@ -73,8 +74,8 @@ fw::RectTransform* FramePiece(const std::string& name, fw::Transform* panel, con
 }  // namespace
 
 fw::Button* MenuWidgets::LabelButton(const std::string& name, fw::Transform* parent, const glm::vec2& size,
-                                     const glm::vec2& position, const std::string& colour, const std::string& label,
-                                     int fontSize) {
+                                     const glm::vec2& position, const std::string& colour,
+                                     const std::string& label, int fontSize) {
     fw::GameObject* object = CreateCentred(name, parent, size, position);
     fw::Image* image = AddImage(object, "Sprites/UI/Button/" + colour, true);
     auto* button = object->AddComponent<fw::Button>();
@@ -85,12 +86,14 @@ fw::Button* MenuWidgets::LabelButton(const std::string& name, fw::Transform* par
 }
 
 fw::Button* MenuWidgets::IconButton(const std::string& name, fw::Transform* parent, float diameter,
-                                    const glm::vec2& position, const std::string& colour, const std::string& glyph) {
+                                    const glm::vec2& position, const std::string& colour,
+                                    const std::string& glyph) {
     fw::GameObject* object = CreateCentred(name, parent, glm::vec2(diameter), position);
     fw::Image* image = AddImage(object, "Sprites/UI/Button/round_" + colour, false);
     auto* button = object->AddComponent<fw::Button>();
     button->SetTargetGraphic(image);
-    Picture("Icon", object->transform(), glm::vec2(diameter * 0.62f), {0.0f, 0.0f}, "Sprites/UI/Icons/" + glyph);
+    Picture("Icon", object->transform(), glm::vec2(diameter * 0.62f), {0.0f, 0.0f},
+            "Sprites/UI/Icons/" + glyph);
     return button;
 }
 
@@ -136,23 +139,25 @@ fw::GameObject* MenuWidgets::Card(const std::string& name, fw::Transform* parent
 
 BalanceGroup* MenuWidgets::Balance(fw::Transform* parent, const glm::vec2& position, bool withButtons) {
     const BalanceLayout layout;
-    fw::GameObject* bar = CreateCentred("BalanceGroup", parent,
-                                        {3.0f * layout.pillGap, layout.pillSize.y + 40.0f}, position);
+    fw::GameObject* bar =
+        CreateCentred("BalanceGroup", parent, {3.0f * layout.pillGap, layout.pillSize.y + 40.0f}, position);
     auto* balance = bar->AddComponent<BalanceGroup>();
     fw::Text* text = nullptr;
     fw::Button* button = nullptr;
-    balance->ImageGold = Pill("Gold", bar->transform(), layout, -layout.pillGap, "gold", withButtons, text, button);
+    balance->ImageGold =
+        Pill("Gold", bar->transform(), layout, -layout.pillGap, "gold", withButtons, text, button);
     balance->TextGold = text;
     balance->ButtonGold = button;
     balance->ImageGem = Pill("Gem", bar->transform(), layout, 0.0f, "gem", withButtons, text, button);
     balance->TextGem = text;
     balance->ButtonGem = button;
-    balance->ImageEnergy = Pill("Energy", bar->transform(), layout, layout.pillGap, "energy", withButtons, text, button);
+    balance->ImageEnergy =
+        Pill("Energy", bar->transform(), layout, layout.pillGap, "energy", withButtons, text, button);
     balance->TextEnergy = text;
     balance->ButtonEnergy = button;
-    balance->TextEnergyTime = Label("TextEnergyTime", bar->transform(), {200.0f, 30.0f},
-                                    {layout.pillGap, -0.5f * layout.pillSize.y - 14.0f}, "", layout.timerFontSize,
-                                    Gold());
+    balance->TextEnergyTime =
+        Label("TextEnergyTime", bar->transform(), {200.0f, 30.0f},
+              {layout.pillGap, -0.5f * layout.pillSize.y - 14.0f}, "", layout.timerFontSize, Gold());
     return balance;
 }
 
@@ -172,10 +177,10 @@ void MenuWidgets::Frame(TDialog& dialog, const std::string& title) {
     fw::Text* heading = Label("TextTitle", dialog.TopT->transform(), {900.0f, 80.0f}, {0.0f, 10.0f}, title,
                               layout.titleFontSize, Gold());
     heading->SetBold(true);
-    dialog.BotT = FramePiece("BotT", panel, "Sprites/UI/Frame/bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f},
-                             {0.0f, layout.bottomHeight});
-    dialog.LeftT = FramePiece("LeftT", panel, "Sprites/UI/Frame/left", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f},
-                              {layout.sideWidth, -layout.topHeight});
+    dialog.BotT = FramePiece("BotT", panel, "Sprites/UI/Frame/bottom", {0.0f, 0.0f}, {1.0f, 0.0f},
+                             {0.5f, 0.0f}, {0.0f, layout.bottomHeight});
+    dialog.LeftT = FramePiece("LeftT", panel, "Sprites/UI/Frame/left", {0.5f, 0.0f}, {0.5f, 1.0f},
+                              {0.5f, 0.5f}, {layout.sideWidth, -layout.topHeight});
     dialog.RightT = FramePiece("RightT", panel, "Sprites/UI/Frame/right", {0.5f, 0.0f}, {0.5f, 1.0f},
                                {0.5f, 0.5f}, {layout.sideWidth, -layout.topHeight});
 }
@@ -193,8 +198,9 @@ fw::Slider* MenuWidgets::Meter(const std::string& name, fw::Transform* parent, c
     return slider;
 }
 
-fw::RectTransform* MenuWidgets::ScrollGrid(const std::string& name, fw::Transform* parent, const glm::vec2& size,
-                                           const glm::vec2& position, const glm::vec2& cell, float spacing) {
+fw::RectTransform* MenuWidgets::ScrollGrid(const std::string& name, fw::Transform* parent,
+                                           const glm::vec2& size, const glm::vec2& position,
+                                           const glm::vec2& cell, float spacing) {
     fw::GameObject* view = CreateCentred(name, parent, size, position);
     AddImage(view, "Sprites/UI/Panel/inset", true);
     view->AddComponent<fw::RectMask2D>();

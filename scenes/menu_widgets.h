@@ -39,11 +39,12 @@ class MenuWidgets {
     /// A sliced button of `colour` ("green", "blue", "orange", "red", "purple", "grey", "gold") with a
     /// bold label in a child "Text".
     static fw::Button* LabelButton(const std::string& name, fw::Transform* parent, const glm::vec2& size,
-                                   const glm::vec2& position, const std::string& colour, const std::string& label,
-                                   int fontSize = 40);
+                                   const glm::vec2& position, const std::string& colour,
+                                   const std::string& label, int fontSize = 40);
     /// A round button of `colour` with a white glyph ("Sprites/UI/Icons/<glyph>").
     static fw::Button* IconButton(const std::string& name, fw::Transform* parent, float diameter,
-                                  const glm::vec2& position, const std::string& colour, const std::string& glyph);
+                                  const glm::vec2& position, const std::string& colour,
+                                  const std::string& glyph);
     static fw::Text* Label(const std::string& name, fw::Transform* parent, const glm::vec2& size,
                            const glm::vec2& position, const std::string& text, int fontSize,
                            const fw::Color& color = Cream(),
@@ -56,7 +57,8 @@ class MenuWidgets {
                                                  float size, const glm::vec2& position, bool lit = true);
     /// A sliced panel of `sprite` ("Sprites/UI/Panel/dialog" by default).
     static fw::GameObject* Panel(const std::string& name, fw::Transform* parent, const glm::vec2& size,
-                                 const glm::vec2& position, const std::string& sprite = "Sprites/UI/Panel/dialog");
+                                 const glm::vec2& position,
+                                 const std::string& sprite = "Sprites/UI/Panel/dialog");
     /// A dark sunken card for light text (titles, values and the texts' coloured numbers).
     static fw::GameObject* Card(const std::string& name, fw::Transform* parent, const glm::vec2& size,
                                 const glm::vec2& position);
@@ -73,8 +75,9 @@ class MenuWidgets {
                              const glm::vec2& position, const std::string& fill);
     /// A vertical scroll view of `size` whose content grows with a grid of `cell`-sized tiles; returns
     /// the content, under which the tiles go.
-    static fw::RectTransform* ScrollGrid(const std::string& name, fw::Transform* parent, const glm::vec2& size,
-                                         const glm::vec2& position, const glm::vec2& cell, float spacing);
+    static fw::RectTransform* ScrollGrid(const std::string& name, fw::Transform* parent,
+                                         const glm::vec2& size, const glm::vec2& position,
+                                         const glm::vec2& cell, float spacing);
     /// An item tile from "Prefabs/ArmorItem" named `name`, placed at `position`.
     static ArmorItem* ItemSlot(const std::string& name, fw::Transform* parent, const glm::vec2& position);
     /// A full-screen panel "Group" for a dialog.

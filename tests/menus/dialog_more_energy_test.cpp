@@ -1,0 +1,34 @@
+#include "menus/dialog_more_energy.h"
+
+#include "menu_fixture.h"
+
+namespace fletchwold {
+namespace {
+
+using DialogMoreEnergyTest = MenuFixture;
+
+TEST_F(DialogMoreEnergyTest, TwentyGemsRefillToThirtyAndTheDialogClosesEitherWay) {
+    struct Case {
+        int gems;
+        int energy;
+        int expectedGems;
+        int expectedEnergy;
+        const char* toast;
+    };
+    for (const Case& c :
+         {Case{20, 5, 0, 30, ""}, Case{19, 5, 19, 5, "Not enought gem"}, Case{50, 29, 30, 30, ""}}) {
+        Player().Gem = c.gems;
+        Player().Energy = c.energy;
+        DialogMoreEnergy* dialog = Dialogs().DialogMoreEnergy();
+        dialog->Show();
+        Click(dialog->ButtonGem);
+        EXPECT_EQ(Player().Gem, c.expectedGems);
+        EXPECT_EQ(Player().Energy, c.expectedEnergy);
+        EXPECT_FALSE(Active(dialog));
+        EXPECT_EQ(ToastText(), c.toast);
+        Dialogs().Toast()->Hide();
+    }
+}
+
+}  // namespace
+}  // namespace fletchwold
