@@ -8,15 +8,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "menus/dialog_open_chest.h"
+#include "menus/spin_item.h"
 #include "presentation/rotate_object.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
-
-// The prize cards are the spin's tiles, built by the spin's tile template once it exists.
-#if __has_include("menus/spin_item.h")
-#include "menus/spin_item.h"
-#define FW_HAS_SPIN_ITEM 1
-#endif
 
 namespace fletchwold {
 
@@ -44,7 +39,7 @@ fw::GameObject* BuildOpenChest(fw::Transform* parent) {
     }
     dialog->ImageChest = MenuWidgets::Picture("ImageChest", panel, layout.chestSize, layout.chestPosition,
                                               "Sprites/UI/Chest/common_open");
-#ifdef FW_HAS_SPIN_ITEM
+    // The prize cards are the spin's own tiles.
     for (int i = 0; i < 5; ++i) {
         fw::GameObject* tile = fw::Instantiate("Prefabs/SpinItem", panel);
         if (!tile) break;
@@ -55,7 +50,6 @@ fw::GameObject* BuildOpenChest(fw::Transform* parent) {
         tile->SetActive(false);
         dialog->SpinItems.emplace_back(tile->GetComponent<SpinItem>());
     }
-#endif
     dialog->ButtonClose = MenuWidgets::LabelButton("ButtonClose", panel, {380.0f, 120.0f},
                                                    layout.closePosition, "green", "COLLECT", 46);
     return dialog->gameObject();
