@@ -21,6 +21,8 @@ void StageItem::InitInfo(int mapId) {
     const int stage = Stage();
     if (stage < 0 || stage >= static_cast<int>(stages.size())) return;
     const StageInfo& info = stages[stage];
+    if (ImageStage) ImageStage->SetSprite(info.IsOpen ? StageOpen : StageLocked);
+    if (TextStage && ImageStage) TextStage->gameObject()->SetActive(info.IsOpen);
     for (size_t i = 0; i < ImageStars.size(); ++i) {
         const fw::Ref<fw::Image>& star = ImageStars[i];
         if (!star) continue;

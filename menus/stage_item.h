@@ -28,6 +28,10 @@ class StageItem : public BaseController {
     fw::SpritePtr StarNormal, StarBlack;
     /// The map the button stands for now.
     int MapId = 0;
+    /// Optional decoration: the button's face, drawn `StageOpen` or `StageLocked` by the stage's state
+    /// (the label is hidden on a locked face, which carries its own lock).
+    fw::Ref<fw::Image> ImageStage;
+    fw::SpritePtr StageOpen, StageLocked;
 
     /// Binds the button to map `mapId` and draws its label and stars.
     void InitInfo(int mapId);

@@ -12,7 +12,7 @@
 #include "menus/balance_group.h"
 #include "menus/dialog_world_map.h"
 #include "menus/stage_item.h"
-#include "presentation/rotate_object.h"
+#include "presentation/yoyo_scale_object.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/ui_builder.h"
@@ -54,13 +54,18 @@ StageItem* BuildStage(fw::Transform* parent, const WorldMapLayout& layout, int i
     item->Id = id;
     item->StarNormal = fw::Resources::LoadSprite("Sprites/UI/Star/on");
     item->StarBlack = fw::Resources::LoadSprite("Sprites/UI/Star/off");
+    // The furthest stage sits in a gold ring whose star circles it.
     item->ImageFocus =
-        MenuWidgets::Picture("ImageFocus", root->transform(), glm::vec2(layout.stageSize * 1.45f),
-                             {0.0f, 0.0f}, "Sprites/UI/WorldMap/focus");
-    auto* spin = item->ImageFocus->gameObject()->AddComponent<RotateObject>();
-    spin->Speed = -40.0f;
+        MenuWidgets::Picture("ImageFocus", root->transform(), glm::vec2(layout.stageSize * 1.3f),
+                             {0.0f, 0.0f}, "Sprites/UI/WorldMap/stage_current");
+    auto* pulse = item->ImageFocus->gameObject()->AddComponent<YoyoScaleObject>();
+    pulse->ScaleTo = 1.12f;
+    pulse->TimeScale = 0.6f;
     fw::GameObject* button = CreateCentred("Button", root->transform(), glm::vec2(layout.stageSize));
     fw::Image* face = AddImage(button, "Sprites/UI/WorldMap/stage_open", false);
+    item->ImageStage = face;
+    item->StageOpen = face->sprite();
+    item->StageLocked = fw::Resources::LoadSprite("Sprites/UI/WorldMap/stage_locked");
     item->Button = button->AddComponent<fw::Button>();
     item->Button->SetTargetGraphic(face);
     item->TextStage = MenuWidgets::Label("TextStage", button->transform(), {160.0f, 60.0f}, {0.0f, 4.0f},

@@ -1,5 +1,7 @@
 #include "menus/dialog_armor.h"
 
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "menu_fixture.h"
 #include "menus/armor_item.h"
@@ -164,6 +166,25 @@ TEST_F(DialogArmorTest, EvolutionTakesTheItemToCraftingAlreadyChosen) {
     DialogCraft* craft = Dialogs().DialogCraft();
     EXPECT_TRUE(Active(craft));
     EXPECT_EQ(craft->ArmorCraft->PropertyInfo, item);
+}
+
+TEST_F(DialogArmorTest, TheInventoryScrollsWhenItHoldsMoreItemsThanFit) {
+    for (int i = 0; i < 40; ++i) AddItem(static_cast<PropertyType>(i % 3), i % 6);
+    armor_->Show();
+    engine_.StepFrames(1);  // the grid lays its tiles out
+    fw::RectTransform* content = armor_->PropertyParent.Get();
+    auto* scroll = content->parent()->gameObject()->GetComponent<fw::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->vertical);
+    EXPECT_FALSE(scroll->horizontal);
+    const float overflow = content->rect().height - scroll->viewport()->rect().height;
+    ASSERT_GT(overflow, 0.0f);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1.0f);  // the top of the list first
+
+    const float top = content->anchoredPosition().y;
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    EXPECT_NEAR(content->anchoredPosition().y - top, overflow, 0.5f);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 0.0f);
 }
 
 }  // namespace
