@@ -24,7 +24,7 @@ namespace {
 struct MainLayout {
     float topHeight = 170.0f;
     float bottomHeight = 210.0f;
-    glm::vec2 rightSize{250.0f, 720.0f};
+    glm::vec2 rightSize{290.0f, 720.0f};
     glm::vec2 emblemSize{420.0f, 300.0f};
     glm::vec2 emblemPosition{0.0f, 330.0f};
     glm::vec2 archerFeet{-420.0f, -330.0f};
@@ -49,6 +49,14 @@ fw::Button* PlateButton(const std::string& name, fw::Transform* parent, const Ma
     MenuWidgets::Label("Caption", button->transform(), {220.0f, 40.0f}, {0.0f, -46.0f}, caption, 28)
         ->SetBold(true);
     return button;
+}
+
+/// The caption under a round button of the right column, on a dark pill so it reads over the sky.
+void SideCaption(fw::Button* button, const std::string& caption, const fw::Color& colour) {
+    fw::GameObject* pill = CreateCentred("Caption", button->transform(), {236.0f, 54.0f}, {0.0f, -108.0f});
+    AddImage(pill, "Sprites/UI/Balance/back", true)->SetRaycastTarget(false);
+    MenuWidgets::Label("Text", pill->transform(), {226.0f, 44.0f}, {0.0f, 0.0f}, caption, 27, colour)
+        ->SetBold(true);
 }
 
 fw::Image* Badge(const std::string& name, fw::Button* button, float size) {
@@ -133,21 +141,17 @@ void BuildMainScene(fw::Scene&) {
     menu->Button2Players = MenuWidgets::LabelButton("Button2Players", right->transform(), {300.0f, 110.0f},
                                                     {400.0f, 0.0f}, "grey", "2 PLAYERS", 34);
 
-    // Right column: the offer, the equipment again, and the settings' neighbours.
+    // Right column: the offer and the equipment again.
     fw::GameObject* column = CreateCentred("RightT", group, layout.rightSize, {0.0f, 40.0f});
     menu->RightT = fw::UI::RectOf(column);
     menu->ButtonOffer = MenuWidgets::IconButton("ButtonOffer", column->transform(), layout.sideButton,
                                                 {0.0f, 200.0f}, "gold", "plus");
-    MenuWidgets::Label("Caption", menu->ButtonOffer->transform(), {240.0f, 40.0f}, {0.0f, -100.0f},
-                       "SUPER OFFER", 28, MenuWidgets::Gold())
-        ->SetBold(true);
+    SideCaption(menu->ButtonOffer.Get(), "SUPER OFFER", MenuWidgets::Gold());
     auto* highlight = menu->ButtonOffer->gameObject()->AddComponent<HighLightButton>();
     highlight->ImageIcon = menu->ButtonOffer->gameObject()->GetComponent<fw::Image>();
     menu->ButtonArmor2 = MenuWidgets::IconButton("ButtonArmor2", column->transform(), layout.sideButton,
                                                  {0.0f, -120.0f}, "green", "equipment");
-    MenuWidgets::Label("Caption", menu->ButtonArmor2->transform(), {240.0f, 40.0f}, {0.0f, -100.0f},
-                       "EQUIPMENT", 28)
-        ->SetBold(true);
+    SideCaption(menu->ButtonArmor2.Get(), "EQUIPMENT", MenuWidgets::Cream());
 }
 }  // namespace
 
