@@ -1,12 +1,12 @@
 #include "menus/dialog_game_over.h"
 
 #include "battle/prefab_controller.h"
+#include "battle/ui_play.h"
 #include "core/data_manager.h"
 #include "core/data_resources.h"
 #include "core/format_util.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
-#include "core/text_data.h"
 #include "engine/object/game_object.h"
 #include "engine/tween/rotate_mode.h"
 #include "engine/tween/tint_tweens.h"
@@ -23,6 +23,7 @@
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_start_game.h"
 #include "menus/menu_services.h"
+#include "menus/mission_line.h"
 #include "menus/screen_manager.h"
 #include "services/ads_controller.h"
 
@@ -89,7 +90,7 @@ void DialogGameOver::Show() {
     const int stage = known ? match.Stage : 0;
 
     SetShown(ArcherWarning, data.ArcherWarning);
-    SetText(TextMapName, TextData::MAP_NAME[stage / 10] + " - " + std::to_string(stage % 10 + 1));
+    SetText(TextMapName, UIPlay::StageName(stage));
     SetShown(ButtonNext, match.IsWin && stage < DataManager::MaxStage - 1);
     SetActive(GOVictory, match.IsWin);
     SetActive(GODefeat, !match.IsWin);
@@ -160,12 +161,8 @@ int DialogGameOver::JudgeMissions(const std::array<bool, 3>& achieved, const std
 }
 
 void DialogGameOver::ShowMission(int index, int target, bool lit, bool showGold) {
-    if (TextGoldMission[index]) {
-        if (fw::Transform* line = TextGoldMission[index]->transform()->parent())
-            line->gameObject()->SetActive(showGold);
-    }
-    if (ImageStarMission[index]) ImageStarMission[index]->SetSprite(lit ? StarNormal : StarBlack);
-    SetText(TextMission[index], TextData::Format(TextData::MISSION[index], {target}));
+    MissionLine::Show(index, target, lit, showGold, TextMission[index], ImageStarMission[index],
+                      TextGoldMission[index], StarNormal, StarBlack);
 }
 
 void DialogGameOver::FlyStar(int index, int order) {

@@ -1,9 +1,9 @@
 #include "menus/dialog_start_game.h"
 
+#include "battle/ui_play.h"
 #include "core/data_manager.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
-#include "core/text_data.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -13,6 +13,7 @@
 #include "menus/dialog_world_map.h"
 #include "menus/main_controller.h"
 #include "menus/menu_services.h"
+#include "menus/mission_line.h"
 #include "menus/screen_manager.h"
 
 namespace fletchwold {
@@ -48,15 +49,11 @@ void DialogStartGame::Show(int stage) {
     const StageInfo& info = stages[stage];
     for (size_t i = 0; i < TextMission.size(); ++i) {
         const bool done = i < info.MissionsStatus.size() && info.MissionsStatus[i];
-        if (TextGoldMission[i]) {
-            if (fw::Transform* line = TextGoldMission[i]->transform()->parent())
-                line->gameObject()->SetActive(!done);
-        }
-        if (ImageStarMission[i]) ImageStarMission[i]->SetSprite(done ? StarNormal : StarBlack);
-        if (TextMission[i]) TextMission[i]->SetText(TextData::Format(TextData::MISSION[i], {targets[i]}));
+        MissionLine::Show(static_cast<int>(i), targets[i], done, !done, TextMission[i], ImageStarMission[i],
+                          TextGoldMission[i], StarNormal, StarBlack);
     }
     if (TextMapName)
-        TextMapName->SetText(TextData::MAP_NAME[stage / 10] + " - " + std::to_string(stage % 10 + 1));
+        TextMapName->SetText(UIPlay::StageName(stage));
     if (_stage > kLastStageWithoutBanner) MenuServices::ShowBanner(MenuServices::BannerPosition::Top);
 }
 
