@@ -27,6 +27,7 @@
 #include "menus/product_item.h"
 #include "menus/toast.h"
 #include "platform/analytics/local_analytics.h"
+#include "platform/device/runtime_platform.h"
 #include "platform/files/data_file.h"
 #include "platform/json/json_value.h"
 #include "platform/notifications/local_notifications.h"
@@ -34,6 +35,7 @@
 #include "platform/social/local_social.h"
 #include "platform/store/local_store.h"
 #include "scenes/game_scenes.h"
+#include "services/ads_controller.h"
 #include "services/analytics_controller.h"
 #include "services/facebook_helper.h"
 #include "services/purchase_controller.h"
@@ -211,6 +213,47 @@ TEST_F(HubServicesTest, RefusedCancelledAndEarlyPurchasesChangeNothing) {
     EXPECT_FALSE(GameController::DialogManager->Toast()->gameObject()->activeInHierarchy());
 }
 
+TEST_F(HubServicesTest, TheStoresDiagnosticsSayWhatHappenedAndRestoringDependsOnThePlatform) {
+    std::vector<std::string> lines;
+    Start();
+    fw::Log::SetEnabled(true);  // the hub switched it off
+    // The store's lines only: the other services log too.
+    fw::Log::SetSink([&](fw::Log::Level, const std::string& line) {
+        for (const char* start : {"BuyProduct", "Restore", "OnInitialized", "Purchas", "OnPurchase"}) {
+            if (line.rfind(start, 0) == 0) {
+                lines.push_back(line);
+                return;
+            }
+        }
+    });
+    Store().BuyProduct(kGem3);
+    Store().RestorePurchases();
+    Step(0.3);
+    Store().BuyProduct("fletchwold.package.unknown");
+    Store().BuyProduct(kGem3);
+    LocalStore::Shared().FailPurchase(kGem3, PurchaseFailureReason::UserCancelled);
+    Store().RestorePurchases();
+    OverrideRuntimePlatform(RuntimePlatform::IPhonePlayer);
+    Store().RestorePurchases();
+    Step(0.1);
+    OverrideRuntimePlatform(std::nullopt);
+    fw::Log::SetSink(nullptr);
+    const std::vector<std::string> expected = {
+        "BuyProductID FAIL. Not initialized.",
+        "RestorePurchases FAIL. Not initialized.",
+        "OnInitialized: PASS",
+        "OnInitialized",
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase",
+        "Purchasing product asychronously: 'fletchwold.package.gem.3'",
+        "OnPurchaseFailed: FAIL. Product: 'fletchwold.package.gem.3', PurchaseFailureReason: UserCancelled",
+        "RestorePurchases FAIL. Not supported on this platform. Current = " +
+            ToString(CurrentRuntimePlatform()),
+        "RestorePurchases started ...",
+        "RestorePurchases continuing: true. If no further messages, no purchases available to restore.",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(HubServicesTest, AnOfflineStoreNeverStartsAndTheShopKeepsItsFallbackPrices) {
     LocalStore::Shared().SetMode(LocalStore::Mode::Offline);
     Start();
@@ -318,6 +361,12 @@ TEST_F(HubServicesTest, RemoteValuesApplyOnlyAfterASuccessfulFetch) {
         Step(0.5);
         EXPECT_EQ(Game().GameConfig.TimeCanWatchAds, c.timeWatchAds);
         EXPECT_EQ(Game().GameConfig.ShowBanner, c.showBanner);
+        // The interstitial gate waits exactly that long since the last full-screen advertisement.
+        AdsController& ads = *GameController::AdsController;
+        ads.TimeWatchAds = c.timeWatchAds - 0.5f;
+        EXPECT_FALSE(ads.AvaiWatchInter());
+        ads.TimeWatchAds = c.timeWatchAds;
+        EXPECT_TRUE(ads.AvaiWatchInter());
     }
 }
 
