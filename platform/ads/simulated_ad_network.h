@@ -59,6 +59,8 @@ class SimulatedAdNetwork : public AdNetwork {
     void SetMode(AdFillMode mode) { _mode = mode; }
     AdFillMode mode() const { return _mode; }
     const std::string& appId() const { return _appId; }
+    /// What the game asked for; a desktop window keeps running under the advertisement either way.
+    bool pausesAppWhileShowing() const { return _pauseWhileShowing; }
     /// Every live advertisement object, the rewarded video first.
     std::vector<UnitState> Units() const;
     /// The kind of the full-screen advertisement on screen ("rewarded" or "interstitial"), if any.

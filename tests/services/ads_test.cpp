@@ -106,6 +106,7 @@ class AdsTest : public ::testing::Test {
 TEST_F(AdsTest, TheStartPreloadsAVideoAndAnInterstitialAndLoadsTheBanner) {
     SimulatedAdNetwork& network = BuildSimulated();
     EXPECT_EQ(network.appId(), FW_ADS_APP_ID);
+    EXPECT_TRUE(network.pausesAppWhileShowing());
     EXPECT_TRUE(module_->IsWaiting());
     EXPECT_FALSE(ads_->IsRewardReady());
     Step(SimulatedAdNetwork::kLoadSeconds + 0.1f);
