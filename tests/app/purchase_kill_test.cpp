@@ -97,17 +97,22 @@ class GameProcess {
 
 class PurchaseKillTest : public GameRunTest {
   protected:
+    void TearDown() override {
+        fs::remove_all(Kept());
+        GameRunTest::TearDown();
+    }
+
     /// What the disk holds between two runs.
     struct State {
         bool saved = false;  // a saved game exists
         int gems = 0;
-        bool listsTransaction = false;  // the saved game lists the transaction as granted
-        bool open = false;              // the store's journal still holds the transaction
+        bool listsTransaction = false;  // the saved game lists a transaction as granted
+        bool open = false;              // the store's journal holds a transaction
     };
     State Read() {
         State state;
         const auto journal = DataFile::Read(dataDir_ / LocalStore::kJournalFile);
-        state.open = journal && journal->find(kTransaction) != std::string::npos;
+        state.open = journal && journal->find("\"transaction\"") != std::string::npos;
         fw::SqliteKeyValueStore store(dataDir_ / fw::SqliteKeyValueStore::kFileName);
         const auto text = store.IsOpen() ? store.Get(Preference::DATA) : std::nullopt;
         if (!text) return state;
@@ -115,7 +120,7 @@ class PurchaseKillTest : public GameRunTest {
         EXPECT_TRUE(DataGameDocument::Read(*text, game));
         state.saved = true;
         state.gems = game.PlayerInfo.Gem;
-        state.listsTransaction = game.IsGranted(kTransaction);
+        state.listsTransaction = !game.GrantedTransactions.empty();
         return state;
     }
 
@@ -127,6 +132,17 @@ class PurchaseKillTest : public GameRunTest {
             << R"({"transaction":")" << kTransaction << R"(","product":"fletchwold.package.gem.3"})" << '\n';
     }
 
+    /// Keeps the data folder as it is now, for Restore.
+    void Snapshot() {
+        fs::remove_all(Kept());
+        fs::copy(dataDir_, Kept(), fs::copy_options::recursive);
+    }
+    void Restore() {
+        fs::remove_all(dataDir_);
+        fs::copy(Kept(), dataDir_, fs::copy_options::recursive);
+    }
+    fs::path Kept() const { return dataDir_.string() + "_kept"; }
+
     /// Starts the game, steps to just before the store starts, then steps on and kills the game
     /// `delay` later, in the middle of whatever it is doing.
     void StartAndKill(std::chrono::microseconds delay) {
@@ -135,6 +151,20 @@ class PurchaseKillTest : public GameRunTest {
         game.Send("step 0.1");
         ASSERT_NE(game.Answer(), "");
         game.Send("step 0.3");
+        std::this_thread::sleep_for(delay);
+        game.Kill();
+    }
+    /// Starts the game, opens the shop, presses gem pack 3 and kills the game `delay` after the player
+    /// confirms the payment.
+    void BuyAndKill(std::chrono::microseconds delay) {
+        GameProcess game(dataDir_);
+        ASSERT_TRUE(game.started());
+        for (const char* command :
+             {"step 2", "tap ButtonShop", "step 1", "tap ProductItems[2]/Button", "step 0.5"}) {
+            game.Send(command);
+            ASSERT_NE(game.Answer(), "") << command;
+        }
+        game.Send("store finish fletchwold.package.gem.3 ok");
         std::this_thread::sleep_for(delay);
         game.Kill();
     }
@@ -195,6 +225,51 @@ TEST_F(PurchaseKillTest, KilledAnywhereDuringDeliveryThePurchaseIsGrantedExactly
     RecordProperty("kill_outcomes", outcomes);
     // The sweep spans the whole delivery: kills before the grant and after the close both happened.
     EXPECT_TRUE(seen.count("before the grant was saved")) << outcomes;
+    EXPECT_TRUE(seen.count("closed")) << outcomes;
+}
+
+TEST_F(PurchaseKillTest, KilledAnywhereAfterThePlayerPaysInTheShopThePurchaseIsGrantedExactlyOnce) {
+    StartAndQuit();
+    PassTutorial();
+    {
+        GameProcess probe(dataDir_);
+        probe.Send("step 2");
+        probe.Answer();
+        probe.Send("find ButtonShop");
+        const bool hasShop = probe.Answer().find("ButtonShop") != std::string::npos;
+        probe.Finish();
+        if (!hasShop) GTEST_SKIP() << "this build's main menu has no shop yet";
+    }
+    const int baseGems = Read().gems;
+    Snapshot();
+
+    std::set<std::string> seen;
+    std::vector<int> delays;
+    for (int delay = 0; delay <= 8'000; delay += 400) delays.push_back(delay);
+    delays.push_back(400'000);
+    for (const int delay : delays) {
+        SCOPED_TRACE("killed " + std::to_string(delay) + " us after paying");
+        Restore();
+        BuyAndKill(std::chrono::microseconds(delay));
+        const State killed = Read();
+        const bool granted = killed.gems == baseGems + kPackValue;
+        EXPECT_TRUE(killed.gems == baseGems || granted) << killed.gems;
+        EXPECT_EQ(granted, killed.listsTransaction) << "a grant is saved with its transaction";
+        // Killed before the store recorded the payment, the purchase never happened; from then on it
+        // is either granted or still open at the store.
+        const bool paid = granted || killed.open;
+        seen.insert(!paid         ? "before the store recorded it"
+                    : !granted    ? "recorded, not yet granted"
+                    : killed.open ? "granted, not yet closed"
+                                  : "closed");
+        StartAndQuit();
+        const State last = Read();
+        EXPECT_EQ(last.gems, paid ? baseGems + kPackValue : baseGems);
+        EXPECT_FALSE(last.open);
+    }
+    std::string outcomes;
+    for (const std::string& outcome : seen) outcomes += outcome + "; ";
+    RecordProperty("kill_outcomes", outcomes);
     EXPECT_TRUE(seen.count("closed")) << outcomes;
 }
 
