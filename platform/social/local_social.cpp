@@ -130,6 +130,10 @@ void LocalSocial::Graph(const std::string& path, std::function<void(const GraphR
     } else {
         result.rawResult = AccountJson(*account);
     }
+    // Logged like the network's own request log: the path, and the error when there is one.
+    SocialParameters logged;
+    if (!result.error.empty()) logged["error"] = result.error;
+    Append("graph_request", path, logged, std::nullopt, {});
     if (callback) fw::MainThreadQueue::Post([callback, result] { callback(result); });
 }
 

@@ -13,8 +13,8 @@ namespace fletchwold {
 /// The social network on the desktop. Logging in asks, in a box over the game, whether to log in with
 /// the local account (named after the desktop user); the account is kept in the data folder, so the
 /// login lasts across runs like a stored access token. The graph request "/me?fields=name" is answered
-/// from the account; any other request answers an error. App events, activations and purchases are
-/// appended as JSON lines to a log in the data folder.
+/// from the account; any other request answers an error. App events, activations, purchases and graph
+/// requests are appended as JSON lines to a log in the data folder.
 class LocalSocial final : public SocialSdk {
   public:
     static constexpr const char* kLogFile = "social.jsonl";

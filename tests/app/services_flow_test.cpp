@@ -120,6 +120,10 @@ TEST_F(ServicesFlowTest, GemPackThreeBoughtInTheShopIsGrantedOnceAndEndsTheAdver
                                            "step 0.2",
                                            "get Toast",
                                            "store finish fletchwold.package.gem.3 ok",
+                                           "tap ProductItems[2]/Button",
+                                           "step 0.3",
+                                           "store finish fletchwold.package.gem.3 fail",
+                                           "step 0.2",
                                            "pause",
                                            "stored Fletchwold",
                                            "quit"};
@@ -135,7 +139,8 @@ TEST_F(ServicesFlowTest, GemPackThreeBoughtInTheShopIsGrantedOnceAndEndsTheAdver
     EXPECT_EQ(answers[8].Find("ok")->AsBool(), true);
     EXPECT_EQ(*answers[10].Find("text")->AsString(), "Purchase success!");
     EXPECT_EQ(answers[11].Find("ok")->AsBool(), false) << "one payment, one grant";
-    const std::string stored = *answers[13].Find("value")->AsString();
+    EXPECT_EQ(answers[14].Find("ok")->AsBool(), true) << "a second purchase, refused";
+    const std::string stored = *answers[17].Find("value")->AsString();
     EXPECT_TRUE(Has(stored, "<Gem>125</Gem>")) << stored;
     EXPECT_TRUE(Has(stored, "<IsMakePurchase>true</IsMakePurchase>"));
 

@@ -388,6 +388,29 @@ TEST_F(HubServicesTest, EventsReachBothLogsAndTheStartLogsIn) {
     EXPECT_TRUE(social.back().Find("params")->members().empty());
 }
 
+TEST_F(HubServicesTest, AStoredLoginFetchesTheNameOnceAtStartAndNoLoginFetchesNothing) {
+    const auto graphRequests = [this] {
+        int count = 0;
+        for (const JsonValue& line : JsonLines(LocalSocial::kLogFile)) {
+            if (Text(line, "kind") == "graph_request") {
+                EXPECT_EQ(Text(line, "event"), "/me?fields=name");
+                EXPECT_TRUE(line.Find("params")->members().empty()) << "answered without an error";
+                ++count;
+            }
+        }
+        return count;
+    };
+    Start();
+    Step(0.5);
+    EXPECT_EQ(graphRequests(), 0);
+
+    Write(LocalSocial::kAccountFile, R"({"id":"4242","name":"Robin"})");
+    Start();
+    Step(0.5);
+    EXPECT_EQ(graphRequests(), 1);
+    EXPECT_EQ(FacebookHelper::getMyAvatar(), std::string(FW_SOCIAL_GRAPH_URL) + "4242/picture?type=normal");
+}
+
 TEST_F(HubServicesTest, TheSocialLoginUsesTheLocalAccountAndAnswersTheNameRequest) {
     Start();
     Step(0.1);
