@@ -3,21 +3,17 @@
 #include <utility>
 
 #include "platform/device/device_time.h"
+#include "platform/device/installed_service.h"
 #include "platform/files/data_file.h"
 #include "platform/json/json_value.h"
 
 namespace fletchwold {
 
-namespace {
-AnalyticsSdk*& Installed() {
-    static AnalyticsSdk* installed = nullptr;
-    return installed;
+AnalyticsSdk& AnalyticsSdk::Current() {
+    return InstalledService<AnalyticsSdk>::Current(LocalAnalytics::Shared());
 }
-}  // namespace
 
-AnalyticsSdk& AnalyticsSdk::Current() { return Installed() ? *Installed() : LocalAnalytics::Shared(); }
-
-void AnalyticsSdk::SetCurrent(AnalyticsSdk* sdk) { Installed() = sdk; }
+void AnalyticsSdk::SetCurrent(AnalyticsSdk* sdk) { InstalledService<AnalyticsSdk>::Install(sdk); }
 
 LocalAnalytics& LocalAnalytics::Shared() {
     static LocalAnalytics analytics;

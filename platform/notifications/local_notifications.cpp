@@ -4,17 +4,13 @@
 #include <utility>
 
 #include "engine/app/log.h"
+#include "platform/device/installed_service.h"
 #include "platform/files/data_file.h"
 #include "platform/json/json_value.h"
 
 namespace fletchwold {
 
 namespace {
-NotificationSdk*& Installed() {
-    static NotificationSdk* installed = nullptr;
-    return installed;
-}
-
 constexpr const char* kImportanceNames[] = {"low", "default", "high"};
 
 const char* ImportanceName(NotificationChannel::Importance importance) {
@@ -36,10 +32,10 @@ std::string Text(const JsonValue& object, const char* key) {
 }  // namespace
 
 NotificationSdk& NotificationSdk::Current() {
-    return Installed() ? *Installed() : LocalNotifications::Shared();
+    return InstalledService<NotificationSdk>::Current(LocalNotifications::Shared());
 }
 
-void NotificationSdk::SetCurrent(NotificationSdk* sdk) { Installed() = sdk; }
+void NotificationSdk::SetCurrent(NotificationSdk* sdk) { InstalledService<NotificationSdk>::Install(sdk); }
 
 LocalNotifications& LocalNotifications::Shared() {
     static LocalNotifications notifications;

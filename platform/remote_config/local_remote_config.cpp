@@ -4,15 +4,12 @@
 #include <utility>
 
 #include "engine/tasks/main_thread_queue.h"
+#include "platform/device/installed_service.h"
 #include "platform/files/data_file.h"
 
 namespace fletchwold {
 
 namespace {
-RemoteConfigSdk*& Installed() {
-    static RemoteConfigSdk* installed = nullptr;
-    return installed;
-}
 
 std::optional<int64_t> WholeNumber(const std::string& text) {
     int64_t value = 0;
@@ -24,10 +21,10 @@ std::optional<int64_t> WholeNumber(const std::string& text) {
 }  // namespace
 
 RemoteConfigSdk& RemoteConfigSdk::Current() {
-    return Installed() ? *Installed() : LocalRemoteConfig::Shared();
+    return InstalledService<RemoteConfigSdk>::Current(LocalRemoteConfig::Shared());
 }
 
-void RemoteConfigSdk::SetCurrent(RemoteConfigSdk* sdk) { Installed() = sdk; }
+void RemoteConfigSdk::SetCurrent(RemoteConfigSdk* sdk) { InstalledService<RemoteConfigSdk>::Install(sdk); }
 
 LocalRemoteConfig& LocalRemoteConfig::Shared() {
     static LocalRemoteConfig config;

@@ -7,6 +7,7 @@
 
 #include "engine/tasks/main_thread_queue.h"
 #include "platform/device/device_time.h"
+#include "platform/device/installed_service.h"
 #include "platform/files/data_file.h"
 #include "platform/json/json_value.h"
 #include "platform/prompt/platform_prompt.h"
@@ -14,17 +15,12 @@
 namespace fletchwold {
 
 namespace {
-SocialSdk*& Installed() {
-    static SocialSdk* installed = nullptr;
-    return installed;
-}
-
 constexpr const char* kMePath = "/me?fields=name";
 }  // namespace
 
-SocialSdk& SocialSdk::Current() { return Installed() ? *Installed() : LocalSocial::Shared(); }
+SocialSdk& SocialSdk::Current() { return InstalledService<SocialSdk>::Current(LocalSocial::Shared()); }
 
-void SocialSdk::SetCurrent(SocialSdk* sdk) { Installed() = sdk; }
+void SocialSdk::SetCurrent(SocialSdk* sdk) { InstalledService<SocialSdk>::Install(sdk); }
 
 LocalSocial& LocalSocial::Shared() {
     static LocalSocial social;

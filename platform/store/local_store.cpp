@@ -7,22 +7,16 @@
 #include "engine/app/clock.h"
 #include "engine/app/log.h"
 #include "engine/tasks/main_thread_queue.h"
+#include "platform/device/installed_service.h"
 #include "platform/files/data_file.h"
 #include "platform/prompt/platform_prompt.h"
 #include "platform/store/store_catalogue.h"
 
 namespace fletchwold {
 
-namespace {
-Purchasing*& Installed() {
-    static Purchasing* installed = nullptr;
-    return installed;
-}
-}  // namespace
+Purchasing& Purchasing::Current() { return InstalledService<Purchasing>::Current(LocalStore::Shared()); }
 
-Purchasing& Purchasing::Current() { return Installed() ? *Installed() : LocalStore::Shared(); }
-
-void Purchasing::SetCurrent(Purchasing* purchasing) { Installed() = purchasing; }
+void Purchasing::SetCurrent(Purchasing* purchasing) { InstalledService<Purchasing>::Install(purchasing); }
 
 LocalStore& LocalStore::Shared() {
     static LocalStore store;
