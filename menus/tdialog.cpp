@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "menus/balance_group.h"
 
 namespace fletchwold {
 
@@ -48,6 +49,10 @@ void TDialog::Show() {
     StopSliding(BotT);
     Popup::Show();
     if (Group) Group->SetLocalScale(glm::vec3(1.0f));
+}
+
+void TDialog::OnShowComplete() {
+    if (BalanceGroup) BalanceGroup->UpdateBalancing();
 }
 
 void TDialog::ShowEffect() {

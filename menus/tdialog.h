@@ -25,6 +25,8 @@ class TDialog : public Popup {
     /// Parks the frame pieces outside the panel, opens as every dialog does, and keeps the panel at
     /// full size (a framed dialog does not pop).
     void Show() override;
+    /// Refreshes the currency bar, so balances changed while the dialog opened are shown.
+    void OnShowComplete() override;
 
   protected:
     /// The dimmer fade-in, and the four pieces sliding into place over 0.3 s of game time.

@@ -1,8 +1,10 @@
 #include "menus/dialog_world_map.h"
 
+#include "core/moment.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu_fixture.h"
+#include "menus/balance_group.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_start_game.h"
 #include "menus/stage_item.h"
@@ -135,6 +137,19 @@ TEST_F(DialogStartGameTest, FightWithThreeEnergySpendsExactlyThreeAndPlaysThatSt
     EXPECT_FALSE(Active(start));
     EXPECT_EQ(DataManager::Instance().MatchData.Stage, 7);
     ASSERT_TRUE(StepUntil([&] { return LoadedScenes() == std::vector<std::string>{"Play"}; }, 2.0f));
+}
+
+TEST_F(DialogStartGameTest, TheFramedDialogsCurrencyBarIsRefreshedOnceItHasOpened) {
+    Player().Energy = 20;
+    Player().TimeEnergy = Moment::TaggedNow();
+    DialogStartGame* start = Dialogs().DialogStartGame();
+    start->Show(0);
+    engine_.StepFrames(2);
+    Player().Energy = 17;  // spent while the frame slides in
+    engine_.StepFrames(15);
+    EXPECT_EQ(start->BalanceGroup->TextEnergy->text(), "20/30");
+    engine_.StepFrames(8);  // 0.35 s after the opening effect
+    EXPECT_EQ(start->BalanceGroup->TextEnergy->text(), "17/30");
 }
 
 }  // namespace
