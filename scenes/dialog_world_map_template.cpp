@@ -71,7 +71,7 @@ StageItem* BuildStage(fw::Transform* parent, const WorldMapLayout& layout, int i
     item->TextStage = MenuWidgets::Label("TextStage", button->transform(), {160.0f, 60.0f}, {0.0f, 4.0f},
                                          id == 9 ? layout.lastStageLabel : "", 34);
     item->TextStage->SetBold(true);
-    item->ImageStars = MenuWidgets::Stars("ImageStars", root->transform(), 3, 52.0f, {0.0f, -88.0f}, false);
+    item->ImageStars = MenuWidgets::Stars("ImageStars", root->transform(), 3, 52.0f, {0.0f, -104.0f}, false);
     return item;
 }
 
