@@ -78,7 +78,7 @@ fw::GameObject* BuildCraft(fw::Transform* parent) {
         MenuWidgets::Panel("GoUnknow", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f),
                            layout.resultPosition, "Sprites/UI/Panel/inset");
     MenuWidgets::Label("Mark", unknown->transform(), {120.0f, 120.0f}, {0.0f, 0.0f}, "?", 110,
-                       MenuWidgets::Gold())
+                       MenuWidgets::Ink())
         ->SetBold(true);
     dialog->GoUnknow = unknown;
     dialog->ArmorResult = Slot(panel, "ArmorResult", layout.resultPosition);
