@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -144,19 +145,27 @@ class PurchaseKillTest : public GameRunTest {
     fs::path Kept() const { return dataDir_.string() + "_kept"; }
 
     /// Starts the game, steps to just before the store starts, then steps on and kills the game
-    /// `delay` later, in the middle of whatever it is doing.
-    void StartAndKill(std::chrono::microseconds delay) {
+    /// `delay` later, in the middle of whatever it is doing; without a delay, once the steps are done
+    /// (however slow a loaded machine makes them).
+    void StartAndKill(std::optional<std::chrono::microseconds> delay) {
         GameProcess game(dataDir_);
         ASSERT_TRUE(game.started());
         game.Send("step 0.1");
         ASSERT_NE(game.Answer(), "");
         game.Send("step 0.3");
-        std::this_thread::sleep_for(delay);
+        KillAfter(game, delay);
+    }
+    static void KillAfter(GameProcess& game, std::optional<std::chrono::microseconds> delay) {
+        if (delay) {
+            std::this_thread::sleep_for(*delay);
+        } else {
+            EXPECT_NE(game.Answer(), "");
+        }
         game.Kill();
     }
     /// Starts the game, opens the shop, presses gem pack 3 and kills the game `delay` after the player
-    /// confirms the payment.
-    void BuyAndKill(std::chrono::microseconds delay) {
+    /// confirms the payment; without a delay, once the game has stepped on after it.
+    void BuyAndKill(std::optional<std::chrono::microseconds> delay) {
         GameProcess game(dataDir_);
         ASSERT_TRUE(game.started());
         for (const char* command :
@@ -165,8 +174,11 @@ class PurchaseKillTest : public GameRunTest {
             ASSERT_NE(game.Answer(), "") << command;
         }
         game.Send("store finish fletchwold.package.gem.3 ok");
-        std::this_thread::sleep_for(delay);
-        game.Kill();
+        if (!delay) {
+            ASSERT_NE(game.Answer(), "");
+            game.Send("step 0.5");
+        }
+        KillAfter(game, delay);
     }
     /// A start that runs to a clean quit.
     void StartAndQuit() {
@@ -197,22 +209,23 @@ TEST_F(PurchaseKillTest, KilledAnywhereDuringDeliveryThePurchaseIsGrantedExactly
     StartAndQuit();
     const int baseGems = Read().gems;
 
-    // Every 0.4 ms through the delivery (a few milliseconds of disk flushes here), and once long after.
-    std::vector<int> delays;
-    for (int delay = 0; delay <= 12'000; delay += 400) delays.push_back(delay);
-    delays.push_back(400'000);
+    // Every 0.4 ms through the delivery (a few milliseconds of disk flushes here), and once it is over.
+    std::vector<std::optional<std::chrono::microseconds>> delays;
+    for (int delay = 0; delay <= 12'000; delay += 400) delays.emplace_back(delay);
+    delays.emplace_back(std::nullopt);
     std::set<std::string> seen;
-    for (const int delay : delays) {
-        SCOPED_TRACE("killed " + std::to_string(delay) + " us into the delivery");
+    for (const auto& delay : delays) {
+        SCOPED_TRACE(delay ? "killed " + std::to_string(delay->count()) + " us into the delivery"
+                           : std::string("killed after the delivery"));
         PaidButNotDelivered();
-        StartAndKill(std::chrono::microseconds(delay));
+        StartAndKill(delay);
         const State first = Read();
         ExpectSound(first, baseGems);
         seen.insert(!first.saved || !first.listsTransaction ? "before the grant was saved"
                     : first.open                            ? "saved, not yet closed"
                                                             : "closed");
         // Killed again during the next start, then started for good.
-        StartAndKill(std::chrono::microseconds(delay / 2));
+        StartAndKill(delay ? std::optional(*delay / 2) : std::nullopt);
         ExpectSound(Read(), baseGems);
         StartAndQuit();
         const State last = Read();
@@ -244,13 +257,14 @@ TEST_F(PurchaseKillTest, KilledAnywhereAfterThePlayerPaysInTheShopThePurchaseIsG
     Snapshot();
 
     std::set<std::string> seen;
-    std::vector<int> delays;
-    for (int delay = 0; delay <= 8'000; delay += 400) delays.push_back(delay);
-    delays.push_back(400'000);
-    for (const int delay : delays) {
-        SCOPED_TRACE("killed " + std::to_string(delay) + " us after paying");
+    std::vector<std::optional<std::chrono::microseconds>> delays;
+    for (int delay = 0; delay <= 8'000; delay += 400) delays.emplace_back(delay);
+    delays.emplace_back(std::nullopt);
+    for (const auto& delay : delays) {
+        SCOPED_TRACE(delay ? "killed " + std::to_string(delay->count()) + " us after paying"
+                           : std::string("killed once the purchase is over"));
         Restore();
-        BuyAndKill(std::chrono::microseconds(delay));
+        BuyAndKill(delay);
         const State killed = Read();
         const bool granted = killed.gems == baseGems + kPackValue;
         EXPECT_TRUE(killed.gems == baseGems || granted) << killed.gems;
