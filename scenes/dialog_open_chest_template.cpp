@@ -1,5 +1,7 @@
 #include "scenes/dialog_open_chest_template.h"
 
+#include <array>
+
 #include "engine/object/game_object.h"
 #include "engine/object/templates.h"
 #include "engine/resources/resources.h"
@@ -21,6 +23,9 @@ struct OpenChestLayout {
     glm::vec2 chestPosition{0.0f, 200.0f};
     float prizesY = -230.0f;
     float prizeStep = 260.0f;
+    /// The places of the five cards, in steps from the centre: the three of a common chest stand in the
+    /// middle, the other two chests' fourth and fifth cards outside them.
+    std::array<float, 5> prizeSlots{-1.0f, 0.0f, 1.0f, -2.0f, 2.0f};
     glm::vec2 closePosition{0.0f, -500.0f};
 };
 
@@ -45,7 +50,7 @@ fw::GameObject* BuildOpenChest(fw::Transform* parent) {
         if (!tile) break;
         tile->SetName("SpinItems[" + std::to_string(i) + "]");
         if (auto* rect = fw::UI::RectOf(tile)) {
-            rect->SetAnchoredPosition({layout.prizeStep * (static_cast<float>(i) - 2.0f), layout.prizesY});
+            rect->SetAnchoredPosition({layout.prizeStep * layout.prizeSlots[i], layout.prizesY});
         }
         tile->SetActive(false);
         dialog->SpinItems.emplace_back(tile->GetComponent<SpinItem>());
