@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
+#include "engine/resources/texture_warmup.h"
 #include "engine/tasks/main_thread_queue_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/event_system.h"
@@ -21,6 +22,7 @@ void GameSystems::AddTo(fw::Engine& engine, std::unique_ptr<fw::Renderer> render
     engine.AddSystem(std::make_unique<fw::TweenSystem>());
     engine.AddSystem(audio ? std::move(audio) : std::make_unique<fw::AudioSystem>());
     engine.AddSystem(std::make_unique<fw::RenderSystem>(std::move(renderer)));
+    engine.AddSystem(std::make_unique<fw::TextureWarmup>());
 }
 
 }  // namespace fletchwold

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/texture.h"
+#include "engine/render/sprite_texture.h"
 
 namespace fw {
 
@@ -11,7 +11,7 @@ namespace fw {
 /// hold it by std::shared_ptr<const Sprite>.
 struct Sprite {
     std::string name;                  ///< resource name, e.g. "Sprites/Archer/3/head" -> "head"
-    std::shared_ptr<Texture> texture;  ///< may be null in headless runs without a renderer
+    SpriteTexture texture;             ///< may be null in headless runs without a renderer
     glm::ivec4 region{0, 0, 0, 0};     ///< x, y (top-left origin), width, height in texture pixels
     glm::vec2 pivot{0.5f, 0.5f};       ///< 0..1 from the bottom-left corner of the region
     float pixelsPerUnit = 100.0f;      ///< texture pixels per world unit

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <unordered_map>
 
@@ -31,6 +33,8 @@ struct State {
     bool rootChosen = false;
     SpriteCatalogue catalogue;
     std::unordered_map<std::string, CachedSprite> sprites;
+    // Sprites whose textures are still to be made, oldest first.
+    std::deque<std::weak_ptr<const Sprite>> pending;
 };
 
 State& state() {
@@ -103,9 +107,34 @@ bool NaturalLess(const std::string& a, const std::string& b) {
     return a.size() - i < b.size() - j;
 }
 
-/// Makes the sprite from its file; the catalogue's placement is scaled if the picture came out at another
-/// size than catalogued.
-SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, Renderer* renderer) {
+/// The picture as a texture at the catalogued size, on the render system it was loaded for (none if that
+/// one is gone).
+std::shared_ptr<Texture> Rasterize(const std::string& file, glm::ivec2 size, uint64_t rendererSerial) {
+    RenderSystem* system = RenderSystem::Current();
+    if (system == nullptr || system->serial() != rendererSerial) return nullptr;
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (surface == nullptr) {
+        Log::Warn("Cannot read the picture " + file + ": " + IMG_GetError());
+        return nullptr;
+    }
+    if (surface->w != size.x || surface->h != size.y) {
+        // The sprite's placement was cut for the catalogued size: bring the picture to it.
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+        if (sized != nullptr) {
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(surface, nullptr, sized, nullptr);
+            SDL_FreeSurface(surface);
+            surface = sized;
+        }
+    }
+    std::shared_ptr<Texture> texture = system->renderer().CreateTexture(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+/// Makes the sprite from its file. A catalogued picture has its size and placement already, so its
+/// rasterizing waits for its first use; another is rasterized now to learn its size.
+SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, RenderSystem* system) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = LastName(resourcePath);
     const SpriteCatalogue::Entry* entry = state().catalogue.Find(resourcePath);
@@ -113,8 +142,14 @@ SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, R
         sprite->pivot = entry->pivot;
         sprite->pixelsPerUnit = entry->pixelsPerUnit;
         sprite->border = entry->border;
-        if (renderer == nullptr) {  // the size is all a headless run needs: skip the rasterizing
-            sprite->region = {0, 0, entry->size.x, entry->size.y};
+        sprite->region = {0, 0, entry->size.x, entry->size.y};
+        if (system == nullptr) return sprite;  // the size is all a headless run needs
+        if (entry->size.x > 0 && entry->size.y > 0) {
+            const glm::ivec2 size = entry->size;
+            const uint64_t serial = system->serial();
+            sprite->texture =
+                SpriteTexture::Deferred([file, size, serial] { return Rasterize(file, size, serial); });
+            state().pending.push_back(sprite);
             return sprite;
         }
     }
@@ -124,12 +159,7 @@ SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, R
         return nullptr;
     }
     sprite->region = {0, 0, surface->w, surface->h};
-    if (entry != nullptr && entry->size.x > 0 && surface->w != entry->size.x) {
-        const float scale = static_cast<float>(surface->w) / static_cast<float>(entry->size.x);
-        sprite->pixelsPerUnit *= scale;
-        sprite->border *= scale;
-    }
-    if (renderer != nullptr) sprite->texture = renderer->CreateTexture(surface);
+    if (system != nullptr) sprite->texture = system->renderer().CreateTexture(surface);
     SDL_FreeSurface(surface);
     return sprite;
 }
@@ -208,7 +238,7 @@ SpritePtr Resources::LoadSprite(const std::string& resourcePath) {
         Log::Warn("No sprite \"" + resourcePath + "\" under " + root());
         return nullptr;
     }
-    slot.sprite = MakeSprite(resourcePath, file, system != nullptr ? &system->renderer() : nullptr);
+    slot.sprite = MakeSprite(resourcePath, file, system);
     return slot.sprite;
 }
 
@@ -242,6 +272,21 @@ bool Resources::Exists(const std::string& resourcePath) {
     return IsSafePath(resourcePath) && !FindPicture(resourcePath).empty();
 }
 
-void Resources::ClearCache() { state().sprites.clear(); }
+void Resources::MakePendingTextures(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    std::deque<std::weak_ptr<const Sprite>>& pending = state().pending;
+    while (!pending.empty() && Clock::now() < end) {
+        const SpritePtr sprite = pending.front().lock();
+        pending.pop_front();
+        if (sprite && sprite->texture.pending()) sprite->texture.get();
+    }
+}
+
+void Resources::ClearCache() {
+    state().sprites.clear();
+    state().pending.clear();
+}
 
 }  // namespace fw

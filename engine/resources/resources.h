@@ -13,7 +13,8 @@ namespace fw {
 ///
 /// Sprites are loaded on first use and cached: an SVG (rasterized by SDL_image) or else a PNG, made into a
 /// texture on the current engine's render system if it has one (without one, the sprite only carries its
-/// size, so headless logic costs no rasterizing). Pivot, pixels per unit and nine-slice borders come from
+/// size, so headless logic costs no rasterizing). A catalogued picture is rasterized when it is first drawn
+/// or when an idle moment of a frame gets to it (MakePendingTextures), whichever comes first. Pivot, pixels per unit and nine-slice borders come from
 /// the art catalogue (`catalogue.txt` in the root); sprites it does not list are centred at 100 px a unit.
 /// Main thread only.
 class Resources {
@@ -40,6 +41,9 @@ class Resources {
     static std::vector<SpritePtr> LoadSprites(const std::string& folder);
     /// Whether a picture (.svg or .png) exists for the resource path.
     static bool Exists(const std::string& resourcePath);
+
+    /// Rasterizes sprites loaded but not drawn yet, oldest first, for about `seconds` at most.
+    static void MakePendingTextures(double seconds);
 
     /// Drops every cached sprite (their textures go when the last user lets go).
     static void ClearCache();

@@ -142,6 +142,34 @@ TEST_F(ResourcesTest, WithARendererSpritesGetTexturesMadeOnIt) {
     (void)system;
 }
 
+TEST_F(ResourcesTest, CataloguedPicturesWaitForTheirFirstUseOrAnIdleFrame) {
+    Engine engine;
+    engine.AddSystem(std::make_unique<RenderSystem>(NullRenderer::Create()));
+    SpritePtr frame = Resources::LoadSprite("Sprites/UI/frame");
+    SpritePtr head = Resources::LoadSprite("Sprites/Archer/3/head");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(frame->texture.pending()) << "loading a catalogued picture rasterizes nothing yet";
+    EXPECT_EQ(frame->region, glm::ivec4(0, 0, 40, 40)) << "its size comes from the catalogue";
+    EXPECT_EQ(frame->texture->width(), 40) << "drawing it makes the texture";
+    EXPECT_TRUE(head->texture.pending());
+    Resources::MakePendingTextures(1.0);
+    EXPECT_FALSE(head->texture.pending()) << "an idle moment makes the rest";
+    EXPECT_NE(head->texture, nullptr);
+}
+
+TEST_F(ResourcesTest, ATextureDeferredPastItsRendererIsNeverMadeOnAnother) {
+    SpritePtr frame;
+    {
+        Engine engine;
+        engine.AddSystem(std::make_unique<RenderSystem>(NullRenderer::Create()));
+        frame = Resources::LoadSprite("Sprites/UI/frame");
+    }
+    Engine engine;
+    engine.AddSystem(std::make_unique<RenderSystem>(NullRenderer::Create()));
+    EXPECT_EQ(frame->texture, nullptr);
+}
+
 TEST_F(ResourcesTest, ANewRendererGetsFreshTextures) {
     SpritePtr first;
     {
