@@ -336,7 +336,10 @@ async function main() {
     }
     const result = await game.until("the result", () => game.visible("DialogGameOver"), 10).catch(() => null);
     check("the result shows after the spin", !!result);
-    if (result) await game.screenshot("08-result");
+    if (result) {
+      await page.waitForTimeout(2500);  // the pay's coins fly home
+      await game.screenshot("08-result");
+    }
 
     // Reloading the page continues from the saved game: the tutorial is behind, so the main menu opens.
     const savedBefore = (await game.query("stored Fletchwold")).value || "";
