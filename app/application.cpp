@@ -53,9 +53,12 @@ void InstallQuitSignals() {
 
 AdFillMode AdMode(AppConfig::AdsMode mode) {
     switch (mode) {
-        case AppConfig::AdsMode::NoFill: return AdFillMode::NoFill;
-        case AppConfig::AdsMode::Fail: return AdFillMode::Fail;
-        case AppConfig::AdsMode::Fill: break;
+        case AppConfig::AdsMode::NoFill:
+            return AdFillMode::NoFill;
+        case AppConfig::AdsMode::Fail:
+            return AdFillMode::Fail;
+        case AppConfig::AdsMode::Fill:
+            break;
     }
     return AdFillMode::Fill;
 }
@@ -178,6 +181,7 @@ void Application::OpenStore() {
 
 void Application::RunFrames() {
 #ifdef __EMSCRIPTEN__
+    InstallSwitchingProbe();  // for the page's reading commands
     WebPage::Run(*engine_, *lifecycle_, [this](float realDelta) {
         PumpEvents();
         if (!engine_->quitRequested()) engine_->Frame(realDelta);
@@ -205,14 +209,18 @@ void Application::RunFrames() {
 #endif
 }
 
-void Application::RunDriver() {
-    Driver driver(*engine_, *lifecycle_, clock_);
+void Application::InstallSwitchingProbe() {
     // A switch is under way from the scene manager's first step to the new scene's opening, which spans
     // more than the engine's own load.
     Driver::SetSwitchingProbe([this] {
         const auto* manager = engine_->world().FindObjectOfType<ScreenManager>(true);
         return (manager && manager->switching()) || engine_->scenes().pending();
     });
+}
+
+void Application::RunDriver() {
+    Driver driver(*engine_, *lifecycle_, clock_);
+    InstallSwitchingProbe();
     driver.SetBeforeFrame([this] { PumpEvents(); });
     AdCommands::Register(*engine_);
     driver.Run(std::cin, std::cout, [] { return g_quitSignal != 0; });

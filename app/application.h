@@ -41,6 +41,8 @@ class Application {
     void OpenStore();
     void RunFrames();
     void RunDriver();
+    /// Tells the driver's `scene` when a scene change is under way.
+    void InstallSwitchingProbe();
     /// Takes the window's pending events; in drive mode only closing the window counts.
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);

@@ -1,7 +1,7 @@
 // Plays the browser build (build-web/) in Debian's headless Chromium at a phone's screen with real touch
 // events: the tutorial battle is aimed and won by a finger's drag, the spin and the result dialogs show,
-// and a reload continues from the saved game. Also measures the page's load time, the download size
-// and the game's own measure of a frame's work during the arrow rain. Screenshots of every step go to
+// and a reload continues from the saved game; hiding the page saves it. Also measures the page's load
+// time, the download size and the game's own measure of a frame's work during the arrow rain. Screenshots of every step go to
 // tests/web/screenshots/. Exits non-zero when a check fails.
 import { chromium } from "playwright-core";
 import assert from "node:assert/strict";
@@ -153,35 +153,58 @@ async function aimAndShoot(game, enemyPath, pressAt, checkSecondFinger) {
   const o = await game.query("world2screen 0 0");
   const u = await game.query("world2screen 1 0");
   const pixelsPerUnit = u.x - o.x;
-  const aim = (15 * Math.PI) / 180;
-  const endFor = (pixels) => ({ x: pressAt.x - Math.cos(aim) * pixels, y: pressAt.y + Math.sin(aim) * pixels, id: 0 });
-
   const probe = 1.5 * pixelsPerUnit;
-  await game.touch("touchStart", [{ ...pressAt, id: 0 }]);
-  const half = endFor(probe / 2);
-  await game.touch("touchMove", [half]);
-  await game.touch("touchMove", [endFor(probe)]);
-  const dots = [];
-  for (let i = 0; i < 3; ++i) dots.push(world(await game.query(`get Dots[${i}]`)));
+  // Screen y points down, so a drag down-left of the press aims up-right at `aim` above the horizon.
+  let aim = (15 * Math.PI) / 180;
+  const endFor = (pixels) => ({ x: pressAt.x - Math.cos(aim) * pixels, y: pressAt.y + Math.sin(aim) * pixels, id: 0 });
   const controller = async () => (await game.query("inspect CharacterController")).components.CharacterController;
-  const probed = await controller();
-  assert.ok(probed.IsDown, "the first finger's press starts an aim");
-
   const dt = 0.05;
-  const gravity = (dots[2].y - 2 * dots[1].y + dots[0].y) / (dt * dt);
-  const velocity = { x: (dots[1].x - dots[0].x) / dt, y: (dots[1].y - dots[0].y) / dt - 0.5 * gravity * dt };
-  assert.ok(gravity < 0, `the preview falls (gravity ${gravity})`);
-  const angle = Math.atan2(velocity.y, velocity.x);
-  const to = { x: target.x - dots[0].x, y: target.y - dots[0].y };
-  let speed = Math.hypot(velocity.x, velocity.y);
-  for (let pass = 0; pass < 3; ++pass) {
-    const t = to.x / (speed * Math.cos(angle));
-    const rise = to.y - 0.5 * gravity * (1 / 60) * t;
-    const c = Math.cos(angle);
-    speed = Math.sqrt((-gravity * to.x * to.x) / (2 * c * c * (to.x * Math.tan(angle) - rise)));
+
+  // The probe drag at the current angle: the launch point, velocity and gravity from the first dots.
+  const probeNow = async () => {
+    await game.touch("touchMove", [endFor(probe)]);
+    const dots = [];
+    for (let i = 0; i < 3; ++i) dots.push(world(await game.query(`get Dots[${i}]`)));
+    const state = await controller();
+    const gravity = (dots[2].y - 2 * dots[1].y + dots[0].y) / (dt * dt);
+    const velocity = { x: (dots[1].x - dots[0].x) / dt, y: (dots[1].y - dots[0].y) / dt - 0.5 * gravity * dt };
+    return { from: dots[0], gravity, velocity, state };
+  };
+  // The strength whose arrow reaches the head along the probe's launch direction; NaN when none does.
+  const solve = ({ from, gravity, velocity, state }) => {
+    const angle = Math.atan2(velocity.y, velocity.x);
+    const to = { x: target.x - from.x, y: target.y - from.y };
+    let speed = Math.hypot(velocity.x, velocity.y);
+    for (let pass = 0; pass < 3; ++pass) {
+      const t = to.x / (speed * Math.cos(angle));
+      const rise = to.y - 0.5 * gravity * (1 / 60) * t;
+      const c = Math.cos(angle);
+      speed = Math.sqrt((-gravity * to.x * to.x) / (2 * c * c * (to.x * Math.tan(angle) - rise)));
+    }
+    return (state.Strength * speed) / Math.hypot(velocity.x, velocity.y);
+  };
+
+  await game.touch("touchStart", [{ ...pressAt, id: 0 }]);
+  await game.touch("touchMove", [endFor(probe / 2)]);
+  let probed = await probeNow();
+  assert.ok(probed.state.IsDown, "the first finger's press starts an aim");
+  assert.ok(probed.gravity < 0, `the preview falls (gravity ${probed.gravity})`);
+  // Aim a little above the line of sight to the head, so a strength within the bow's range reaches it.
+  const sight = Math.atan2(target.y - probed.from.y, target.x - probed.from.x);
+  let wanted = NaN;
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    const steeper = Math.max((15 * Math.PI) / 180, sight + ((12 + 8 * attempt) * Math.PI) / 180);
+    if (Math.abs(steeper - aim) > 0.01) {
+      aim = steeper;
+      probed = await probeNow();
+    }
+    wanted = solve(probed);
+    if (wanted >= 51 && wanted <= 400) break;
   }
-  const wanted = Math.min(400, Math.max(51, (probed.Strength * speed) / Math.hypot(velocity.x, velocity.y)));
+  assert.ok(Number.isFinite(wanted), `no strength reaches the head at ${((aim * 180) / Math.PI).toFixed(0)} degrees`);
+  wanted = Math.min(400, Math.max(51, wanted));
   const end = endFor((wanted / 100) * pixelsPerUnit);
+  probed = probed.state;
 
   if (checkSecondFinger) {
     // A second finger that lands and drags while the first aims changes nothing of the aim.
@@ -363,6 +386,21 @@ async function main() {
       await p.goto(url);
       await started(g);
       await g.until("the battle", async () => (await g.scene()) === "Play" && (await g.status()) === "PLAY", 15);
+
+      // Hiding the page (the phone's home button, another tab) saves the game at once: a phone may end a
+      // hidden page without any unload.
+      const storedBefore = (await g.query("stored Fletchwold")).value;
+      const setHidden = (hidden) =>
+        g.eval((h) => {
+          Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+          Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+          document.dispatchEvent(new Event("visibilitychange"));
+        }, hidden);
+      await setHidden(true);
+      const storedHidden = (await g.query("stored Fletchwold")).value;
+      await setHidden(false);
+      check("hiding the page saves the game", !!storedHidden && storedHidden !== storedBefore,
+        `the stored game ${storedHidden !== storedBefore ? "changed" : "did not change"} when the page hid`);
       await p.waitForTimeout(1500);
       const before = await g.eval(() => Module.fwFrameWork.length);
       await g.tap("SkillItems[2]");
