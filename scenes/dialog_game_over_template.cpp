@@ -45,12 +45,13 @@ struct GameOverLayout {
     float roundButton = 130.0f;
 };
 
-/// A heading ribbon with its word, shown for a victory or a defeat.
+/// A heading ribbon with its word, shown for a victory or a defeat; `ink` reads on the ribbon's colour.
 fw::GameObject* Heading(const std::string& name, fw::Transform* panel, const GameOverLayout& layout,
-                        const std::string& ribbon, const std::string& word) {
+                        const std::string& ribbon, const std::string& word, const fw::Color& ink) {
     fw::GameObject* heading = CreateCentred(name, panel, layout.headingSize, {0.0f, layout.headingY});
     MenuWidgets::Picture("Ribbon", heading->transform(), layout.headingSize, {0.0f, 0.0f}, ribbon, true);
-    MenuWidgets::Label("Text", heading->transform(), {680.0f, 110.0f}, {0.0f, 8.0f}, word, 72)->SetBold(true);
+    MenuWidgets::Label("Text", heading->transform(), {680.0f, 110.0f}, {0.0f, 8.0f}, word, 72, ink)
+        ->SetBold(true);
     return heading;
 }
 
@@ -136,8 +137,10 @@ fw::GameObject* BuildGameOver(fw::Transform* parent) {
     dialog->StarNormal = fw::Resources::LoadSprite("Sprites/UI/Star/on");
     dialog->StarBlack = fw::Resources::LoadSprite("Sprites/UI/Star/off");
 
-    dialog->GOVictory = Heading("GOVictory", panel, layout, "Sprites/UI/Panel/ribbon_gold", "VICTORY");
-    dialog->GODefeat = Heading("GODefeat", panel, layout, "Sprites/UI/Panel/ribbon_grey", "DEFEAT");
+    dialog->GOVictory =
+        Heading("GOVictory", panel, layout, "Sprites/UI/Panel/ribbon_gold", "VICTORY", MenuWidgets::Ink());
+    dialog->GODefeat =
+        Heading("GODefeat", panel, layout, "Sprites/UI/Panel/ribbon_grey", "DEFEAT", MenuWidgets::Cream());
 
     fw::Transform* stats = MenuWidgets::Panel("Statistics", panel, layout.cardSize,
                                               {-layout.cardX, layout.cardY}, "Sprites/UI/Panel/inset")

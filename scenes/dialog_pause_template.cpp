@@ -39,7 +39,9 @@ fw::GameObject* BuildPause(fw::Transform* parent) {
     const float top = 0.5f * layout.panelSize.y;
     MenuWidgets::Picture("Ribbon", panel, {640.0f, 140.0f}, {0.0f, top - 10.0f},
                          "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {600.0f, 100.0f}, {0.0f, top - 2.0f}, "PAUSED", 58)->SetBold(true);
+    MenuWidgets::Label("TextTitle", panel, {600.0f, 100.0f}, {0.0f, top - 2.0f}, "PAUSED", 58,
+                       MenuWidgets::Ink())
+        ->SetBold(true);
     dialog->ButtonResume = Choice("ButtonResume", panel, layout, layout.resumeY, "green", "RESUME", "play");
     dialog->ButtonExit = Choice("ButtonExit", panel, layout, layout.exitY, "red", "HOME", "home");
     MenuWidgets::Label("TextHint", panel, {800.0f, 70.0f}, {0.0f, layout.hintY},

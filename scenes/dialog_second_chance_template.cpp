@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "menus/dialog_second_chance.h"
 #include "scenes/dialog_root.h"
@@ -60,6 +61,8 @@ fw::GameObject* BuildSecondChance(fw::Transform* parent) {
         ->SetBold(true);
     dialog->ButtonNo = MenuWidgets::LabelButton("ButtonNo", panel, layout.noSize,
                                                 {layout.noX, layout.buttonsY}, "grey", "NO, THANKS", 38);
+    // The light grey button takes dark ink; the cream of the coloured buttons fades on it.
+    dialog->ButtonNo->GetComponentInChildren<fw::Text>()->SetColor(MenuWidgets::Ink());
     return dialog->gameObject();
 }
 }  // namespace

@@ -53,7 +53,8 @@ fw::GameObject* BuildSpin(fw::Transform* parent) {
                        "Sprites/UI/Panel/inset");
     MenuWidgets::Picture("Ribbon", panel, {700.0f, 150.0f}, {0.0f, top - 10.0f},
                          "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {660.0f, 100.0f}, {0.0f, top - 2.0f}, "LUCKY SPIN", 58)
+    MenuWidgets::Label("TextTitle", panel, {660.0f, 100.0f}, {0.0f, top - 2.0f}, "LUCKY SPIN", 58,
+                       MenuWidgets::Ink())
         ->SetBold(true);
 
     for (int i = 0; i < DialogSpin::TileCount; ++i) {

@@ -16,17 +16,21 @@
 #include "app/game_systems.h"
 #include "app/iso_date_time.h"
 #include "battle/play_controller.h"
+#include "battle/player.h"
 #include "core/data_manager.h"
+#include "core/data_resources.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
 #include "engine/app/engine.h"
 #include "engine/app/random.h"
 #include "engine/app/screen.h"
+#include "engine/audio/audio_system.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "menus/screen_manager.h"
+#include "platform/haptics/desktop_haptics.h"
 #include "scenes/game_scenes.h"
 #include "services/ads_controller.h"
 
@@ -252,6 +256,73 @@ TEST_F(EndOfMatchFlowTest, TheAdCommandsListTheNetworkChangeItsModeAndEndTheAdve
         << "the next video never fills";
     EXPECT_TRUE(Has(Run("ads fail"), "\"mode\":\"fail\""));
 }
+
+/// What the battle may play, and the switches that let it.
+struct BattleOutputs {
+    bool music, sound, vibrate;
+};
+
+class BattleSettingsFlowTest : public EndOfMatchFlowTest,
+                               public ::testing::WithParamInterface<BattleOutputs> {
+  protected:
+    void SetUp() override {
+        Haptics::SetCurrent(&haptics_);
+        EndOfMatchFlowTest::SetUp();
+    }
+    void TearDown() override {
+        EndOfMatchFlowTest::TearDown();
+        Haptics::SetCurrent(nullptr);
+    }
+    /// Requests of `kind` the battle made (for `clip`, or any clip when empty).
+    int Requests(fw::AudioEvent::Kind kind, const std::string& clip = "") const {
+        int count = 0;
+        for (const fw::AudioEvent& e : engine_->GetSystem<fw::AudioSystem>()->log())
+            count += e.kind == kind && (clip.empty() || e.clip == clip);
+        return count;
+    }
+    DesktopHaptics haptics_;
+};
+
+// The battle's music, its effects (the archer's own shot included) and the heavy shake of the archer's
+// fall each follow their own switch, read as they happen.
+TEST_P(BattleSettingsFlowTest, TheBattlesMusicEffectsAndHapticsFollowTheSettings) {
+    const BattleOutputs wanted = GetParam();
+    SettingConfig& settings = Preference::Instance().DataGame.SettingConfig;
+    settings.IsMusic = wanted.music;
+    settings.IsSound = wanted.sound;
+    settings.IsVibrate = wanted.vibrate;
+    Run("step 2");
+    ASSERT_TRUE(Has(Run("scene"), "\"scene\":\"Play\""));
+    const int shotsBefore = Requests(fw::AudioEvent::Kind::OneShot, DATA_RESOURCES::AUDIO::EFFECT_ARROW);
+    Run("press 640 400");
+    Run("move 420 520");
+    Run("release 420 520");
+    Run("step 0.2");
+    ASSERT_EQ(DataManager::Instance().MatchData.ArrowFired, 1);
+    EXPECT_EQ(Requests(fw::AudioEvent::Kind::OneShot, DATA_RESOURCES::AUDIO::EFFECT_ARROW) > shotsBefore,
+              wanted.sound);
+    EXPECT_EQ(Requests(fw::AudioEvent::Kind::OneShot) > 0, wanted.sound) << "no effect at all with sound off";
+    EXPECT_EQ(Requests(fw::AudioEvent::Kind::Play, DATA_RESOURCES::AUDIO::PLAY_BACKGROUND),
+              wanted.music ? 1 : 0);
+
+    // The archer falls with no second chance to offer: the heavy shake, once.
+    haptics_.Reset();
+    Player* archer = GameController::ScreenManager->PlayController->Player.Get();
+    ASSERT_NE(archer, nullptr);
+    archer->TakeHp(archer->MaxHearth * 2.0f, nullptr, false);
+    Run("step 0.1");
+    EXPECT_TRUE(Has(Run("inspect PlayController"), "\"GameStatus\":\"WAIT\""));
+    EXPECT_EQ(haptics_.Count(HapticImpact::HEAVY), wanted.vibrate ? 1 : 0);
+    Run("step 3");
+    EXPECT_EQ(Requests(fw::AudioEvent::Kind::OneShot, DATA_RESOURCES::AUDIO::EFFECT_LOSE),
+              wanted.sound ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, BattleSettingsFlowTest,
+                         ::testing::Values(BattleOutputs{true, true, true},
+                                           BattleOutputs{false, false, false},
+                                           BattleOutputs{true, false, true},
+                                           BattleOutputs{false, true, false}));
 
 }  // namespace
 }  // namespace fletchwold
