@@ -380,6 +380,25 @@ async function main() {
     check("no script errors in the page", errors.length === 0, errors.slice(0, 3).join(" | "));
     await context.close();
 
+    // On a desktop's high-density screen the mouse is the pointer: a click on the pause button pauses.
+    {
+      const { context: c, page: p, game: g } = await openPage(browser, { width: 1280, height: 720, scale: 2 });
+      await p.goto(url);
+      await started(g);
+      await g.until("the battle", async () => (await g.scene()) === "Play" && (await g.status()) === "PLAY", 15);
+      await p.waitForTimeout(1500);  // the battle screen's bars slide in first
+      const button = await g.visible("ButtonPause");
+      const scale = await g.cssScale();
+      const [x, y, w, h] = button.rect;
+      await p.mouse.move((x + w / 2) / scale, (y + h / 2) / scale);
+      await p.mouse.down();
+      await g.frames(2);
+      await p.mouse.up();
+      const paused = await g.until("the pause", async () => ((await g.status()) === "PAUSE" ? "PAUSE" : null), 3).catch(() => null);
+      check("a mouse click works on a high-density desktop page", paused === "PAUSE", `status ${await g.status()}`);
+      await c.close();
+    }
+
     // The arrow rain at 2340 x 1080: the page's own measure of each frame's work, update and render.
     {
       const { context: c, page: p, game: g } = await openPage(browser, phone);
