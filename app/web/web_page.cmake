@@ -10,9 +10,12 @@ set_target_properties(fletchwold PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 set(FW_WEB_LIBRARY_FUNCS ${CMAKE_CURRENT_BINARY_DIR}/library_funcs.json)
 file(WRITE ${FW_WEB_LIBRARY_FUNCS} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set(FW_WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html)
-set_property(TARGET fletchwold APPEND PROPERTY LINK_DEPENDS ${FW_WEB_SHELL})
+set(FW_WEB_DATA_FOLDER ${CMAKE_CURRENT_SOURCE_DIR}/web/data_folder.js)
+set_property(TARGET fletchwold APPEND PROPERTY LINK_DEPENDS ${FW_WEB_SHELL} ${FW_WEB_DATA_FOLDER})
 target_link_options(fletchwold PRIVATE
   --shell-file ${FW_WEB_SHELL}
+  "SHELL:--pre-js ${FW_WEB_DATA_FOLDER}"
+  -lidbfs.js
   "SHELL:--preload-file ${FW_WEB_ASSETS_DIR}/Sprites@/assets/Sprites"
   "SHELL:--preload-file ${FW_WEB_ASSETS_DIR}/Audios@/assets/Audios"
   "SHELL:--preload-file ${FW_WEB_ASSETS_DIR}/Fonts@/assets/Fonts"

@@ -23,6 +23,10 @@ EM_JS(void, fw_keep_frame_work, (double milliseconds, int kept), {
     frames.push(milliseconds);
     if (frames.length > kept) frames.shift();
 });
+
+EM_JS(void, fw_store_data_folder, (), {
+    if (Module.fwStoreDataFolder) Module.fwStoreDataFolder();
+});
 // clang-format on
 
 bool IsReadingCommand(DriverCommand::Kind kind) {
@@ -85,8 +89,10 @@ int WebPage::OnEvent(void* self, SDL_Event* event) {
     auto& page = *static_cast<WebPage*>(self);
     if (event->type == SDL_APP_TERMINATING) {
         page.lifecycle_.Quit();
+        fw_store_data_folder();
     } else if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN) {
         page.lifecycle_.Pause();
+        fw_store_data_folder();
     } else if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SHOWN) {
         page.lifecycle_.Resume();
     }

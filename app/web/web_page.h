@@ -16,7 +16,8 @@ class Driver;
 
 /// The game's side of its web page. The browser owns the loop: one game frame per animation frame.
 /// Hiding the page (another tab, the phone's home button) pauses the game, which saves it; closing or
-/// reloading the page quits it, which saves it too, while the page still runs. Each frame's work
+/// reloading the page quits it, which saves it too, while the page still runs; both then keep the data
+/// folder's files (app/web/data_folder.js). Each frame's work
 /// (update and render) is timed in the page and kept in `Module.fwFrameWork` (milliseconds, the last
 /// kKeptFrames frames), so a test can read the game's own measure; `Module.fwFirstFrameAt` is when the
 /// first frame ran, in milliseconds since the page's navigation began. `fw_query(line)` answers the automation

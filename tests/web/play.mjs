@@ -373,6 +373,16 @@ async function main() {
       return s.ok && !s.switching && s.scene !== "Load" ? s.scene : null;
     }, 15);
     const saved = (await game.query("stored Fletchwold")).value || "";
+    // The data folder's files came back too: the analytics log still holds the tutorial's events.
+    const log = await game.eval(() => {
+      try {
+        return FS.readFile("/data/fletchwold/analytics.jsonl", { encoding: "utf8" });
+      } catch (e) {
+        return "";
+      }
+    });
+    check("the data folder's files survive the reload", log.includes("pass_tutorial"),
+      `analytics log of ${log.split("\n").filter(Boolean).length} lines`);
     check("the reload continues where the game was saved", sceneAfter === "Main" && saved.includes("<IsTutorial>false</IsTutorial>"),
       `scene ${sceneAfter}; stored before the reload: tutorial ${savedBefore.includes("<IsTutorial>false</IsTutorial>") ? "passed" : "pending"}`);
     await page.waitForTimeout(1000);
