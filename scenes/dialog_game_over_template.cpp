@@ -45,12 +45,13 @@ struct GameOverLayout {
     float roundButton = 130.0f;
 };
 
-/// A heading ribbon with its word, shown for a victory or a defeat; `ink` reads on the ribbon's colour.
+/// A heading ribbon with its word in dark ink (both ribbons are light), shown for a victory or a defeat.
 fw::GameObject* Heading(const std::string& name, fw::Transform* panel, const GameOverLayout& layout,
-                        const std::string& ribbon, const std::string& word, const fw::Color& ink) {
+                        const std::string& ribbon, const std::string& word) {
     fw::GameObject* heading = CreateCentred(name, panel, layout.headingSize, {0.0f, layout.headingY});
     MenuWidgets::Picture("Ribbon", heading->transform(), layout.headingSize, {0.0f, 0.0f}, ribbon, true);
-    MenuWidgets::Label("Text", heading->transform(), {680.0f, 110.0f}, {0.0f, 8.0f}, word, 72, ink)
+    MenuWidgets::Label("Text", heading->transform(), {680.0f, 110.0f}, {0.0f, 8.0f}, word, 72,
+                       MenuWidgets::Ink())
         ->SetBold(true);
     return heading;
 }
@@ -83,6 +84,11 @@ void Missions(DialogGameOver& dialog, fw::Transform* panel, const GameOverLayout
                                  {0.0f, 62.0f}, "Sprites/UI/Star/off");
         dialog.TextMission[i] = MenuWidgets::Label("TextMission" + index, card->transform(), {460.0f, 80.0f},
                                                    {0.0f, -22.0f}, "", 30);
+        // One line, shrunk to the card when long ("Completed level in 40 seconds"), clear of the gold line.
+        dialog.TextMission[i]->wrap = false;
+        dialog.TextMission[i]->bestFit = true;
+        dialog.TextMission[i]->bestFitMinSize = 22;
+        dialog.TextMission[i]->bestFitMaxSize = 30;
         fw::GameObject* line = CreateCentred("GoldLine", card->transform(), {260.0f, 60.0f}, {0.0f, -86.0f});
         MenuWidgets::Picture("ImageGold", line->transform(), {52.0f, 52.0f}, {-70.0f, 0.0f},
                              "Sprites/UI/Currency/gold");
@@ -137,10 +143,8 @@ fw::GameObject* BuildGameOver(fw::Transform* parent) {
     dialog->StarNormal = fw::Resources::LoadSprite("Sprites/UI/Star/on");
     dialog->StarBlack = fw::Resources::LoadSprite("Sprites/UI/Star/off");
 
-    dialog->GOVictory =
-        Heading("GOVictory", panel, layout, "Sprites/UI/Panel/ribbon_gold", "VICTORY", MenuWidgets::Ink());
-    dialog->GODefeat =
-        Heading("GODefeat", panel, layout, "Sprites/UI/Panel/ribbon_grey", "DEFEAT", MenuWidgets::Cream());
+    dialog->GOVictory = Heading("GOVictory", panel, layout, "Sprites/UI/Panel/ribbon_gold", "VICTORY");
+    dialog->GODefeat = Heading("GODefeat", panel, layout, "Sprites/UI/Panel/ribbon_grey", "DEFEAT");
 
     fw::Transform* stats = MenuWidgets::Panel("Statistics", panel, layout.cardSize,
                                               {-layout.cardX, layout.cardY}, "Sprites/UI/Panel/inset")
