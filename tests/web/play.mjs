@@ -416,6 +416,20 @@ async function main() {
       await started(g);
       await g.until("the battle", async () => (await g.scene()) === "Play" && (await g.status()) === "PLAY", 15);
 
+      // Turned upright and back while playing: the page asks to turn the phone, then the game fills the
+      // landscape screen again.
+      const shown = () => g.eval(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+      await p.setViewportSize({ width: phone.height, height: phone.width });
+      await g.frames(3);
+      const askedUpright = await shown();
+      await p.setViewportSize({ width: phone.width, height: phone.height });
+      await g.frames(3);
+      const back = await g.eval(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+      const centre = await g.query("world2screen 0 0");
+      check("turning the phone upright and back asks, then fills the screen again",
+        askedUpright && !(await shown()) && back[0] === 2340 && back[1] === 1080 && centre.x === 1170 && centre.y === 540,
+        `canvas ${back.join("x")}, the field's centre at ${centre.x},${centre.y}`);
+
       // Hiding the page (the phone's home button, another tab) saves the game at once: a phone may end a
       // hidden page without any unload.
       const storedBefore = (await g.query("stored Fletchwold")).value;
