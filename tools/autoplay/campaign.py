@@ -3,6 +3,7 @@
 import os
 import re
 import sys
+import tempfile
 
 from battle_bot import BattleBot
 from menu_bot import MenuBot
@@ -35,6 +36,7 @@ class Campaign:
         self.menus = MenuBot(driver, replay_stage)
         self.pace = pace
         self.battles = []
+        self.last_won = False
 
     def battle_running(self):
         scene = self.d.scene()
@@ -48,7 +50,9 @@ class Campaign:
         while waited < MENU_TIMEOUT:
             if self.battle_running():
                 return True
-            self.menus.step_once()
+            if self.menus.step_once() == "result":
+                # Still on the result dialog: its button opened the energy dialog first; press it again.
+                self.menus.leave_result(self.last_won)
             self.d.step(0.1)
             waited += 0.1
         return False
@@ -59,22 +63,28 @@ class Campaign:
         while True:
             bot.play()
             waited = 0.0
-            action = None
             while waited < RESULT_TIMEOUT:
                 action = self.menus.step_once()
-                if action in ("result", "second-chance") or self.battle_running():
-                    break
+                if action == "result":
+                    return self.menus.result()
+                if self.battle_running():
+                    break  # back in the battle after the second chance
                 self.d.step(0.2)
                 waited += 0.2
-            if action == "result":
-                return self.menus.result()
-            if not self.battle_running():
+            else:
                 return None
+
+    def snapshot(self):
+        """A screenshot of where the bot got stuck, for the one who reads its report."""
+        path = os.path.join(tempfile.gettempdir(), "fletchwold-autoplay-stuck.png")
+        self.d.send("screenshot " + path)
+        return path
 
     def play_battle(self):
         """One battle from wherever the game is; returns its line, or None (with a reason on stderr)."""
         if not self.reach_battle():
-            print("autoplay: found no way to the next battle", file=sys.stderr)
+            print("autoplay: found no way to the next battle; the screen is in %s" % self.snapshot(),
+                  file=sys.stderr)
             return None
         stage = stage_shown(self.d)
         bot = BattleBot(self.d) if self.pace is None else BattleBot(self.d, self.pace)
@@ -82,7 +92,8 @@ class Campaign:
         figures = self.finish_battle(bot)
         seconds = self.d.step(0)["time"] - begin
         if figures is None:
-            print("autoplay: the battle ended without a result dialog", file=sys.stderr)
+            print("autoplay: the battle ended without a result dialog; the screen is in %s" % self.snapshot(),
+                  file=sys.stderr)
             return None
         line = {
             "battle": len(self.battles) + 1, "stage": (stage or 0) + 1, "won": figures["win"],
@@ -90,6 +101,7 @@ class Campaign:
             "shots": bot.stats["shots"], "skills": bot.stats["skills"], "bottles": bot.stats["bottles"],
         }
         self.battles.append(line)
+        self.last_won = line["won"]
         return line
 
     def run(self, stages, max_battles, report):

@@ -70,6 +70,10 @@ class MenuBot:
 
     def step_once(self):
         """Takes the one action the screen asks for; returns a word for what was done, or None."""
+        if self.visible("SimulatedAd"):
+            # An advertisement between screens: watched to its end, as a player who does not pay would.
+            self.d.send("ad finish close")
+            return "ad"
         if self.visible("DialogMoreEnergy"):
             return "energy" if self.more_energy() else None
         if self.visible("DialogSecondChance"):
