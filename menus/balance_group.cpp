@@ -34,6 +34,8 @@ void SetText(const fw::Ref<fw::Text>& text, const std::string& value) {
 PlayerInfo& Player() { return Preference::Instance().DataGame.PlayerInfo; }
 }  // namespace
 
+void BalanceGroup::OnEnable() { _time = kRefreshInterval; }
+
 void BalanceGroup::Start() {
     if (ButtonGold)
         ButtonGold->onClick().AddListener([] {

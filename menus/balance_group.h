@@ -40,11 +40,13 @@ class BalanceGroup : public BaseController {
     void Inspect(fw::InspectWriter& out) const override;
 
   protected:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
   private:
-    /// Seconds towards the once-a-second refresh; starts full so the first frame refreshes.
+    /// Seconds towards the once-a-second refresh; full whenever the bar comes on screen, so its first
+    /// frame refreshes (a dialog shown again must not show the count of its last showing).
     float _time = 1.0f;
 };
 

@@ -104,5 +104,17 @@ TEST_F(BalanceGroupTest, GoldAndGemsFollowEveryFrameAndTheEnergyCountOnceASecond
     EXPECT_EQ(bar_->TextEnergy->text(), "21/30");
 }
 
+TEST_F(BalanceGroupTest, ABarShownAgainShowsTheEnergyOfNowAtItsFirstFrame) {
+    StartCounting(28);
+    engine_.StepFrames(1);
+    ASSERT_EQ(bar_->TextEnergy->text(), "28/30");
+    engine_.StepFrames(30);                // half-way to the next once-a-second refresh
+    bar_->gameObject()->SetActive(false);  // its dialog closes; battles are paid meanwhile
+    Player().Energy = 3;
+    bar_->gameObject()->SetActive(true);
+    engine_.StepFrames(1);
+    EXPECT_EQ(bar_->TextEnergy->text(), "3/30");
+}
+
 }  // namespace
 }  // namespace fletchwold
