@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "menus/toast.h"
 #include "scenes/dialog_root.h"
@@ -16,9 +17,12 @@ namespace {
 /// The toast's layout: a pill of `panelSize` canvas units with the message inside it. The toast places
 /// the pill itself when it shows (its local y), so no position is given here.
 struct ToastLayout {
-    glm::vec2 panelSize{720.0f, 104.0f};
+    glm::vec2 panelSize{1000.0f, 104.0f};
     glm::vec2 textInset{52.0f, 14.0f};
     int fontSize = 40;
+    /// The longest messages ("You must select 3 items same type and rank to evolution!") shrink to this
+    /// size rather than spill out of the pill on a second line.
+    int smallestFontSize = 26;
     /// The pill's art is 64 units tall with round ends of 30: it is drawn at this scale so that its ends
     /// stay round at the panel's height.
     float backScale = 104.0f / 64.0f;
@@ -47,7 +51,11 @@ fw::GameObject* BuildToast(fw::Transform* parent) {
 
     fw::GameObject* text = CreateStretched("Text", message->transform());
     fw::UI::RectOf(text)->SetSizeDelta(-2.0f * layout.textInset);
-    toast->Text = AddText(text, "", layout.fontSize, layout.textColor);
+    fw::Text* label = AddText(text, "", layout.fontSize, layout.textColor);
+    label->bestFit = true;
+    label->bestFitMinSize = layout.smallestFontSize;
+    label->bestFitMaxSize = layout.fontSize;
+    toast->Text = label;
     return root;
 }
 }  // namespace

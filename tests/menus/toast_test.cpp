@@ -1,6 +1,10 @@
 #include "menus/toast.h"
 
+#include "core/text_data.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "hub_fixture.h"
+#include "scenes/toast_template.h"
 
 namespace fletchwold {
 namespace {
@@ -65,6 +69,31 @@ TEST_F(ToastTest, RunsOnGameTime) {
     fw::Time::SetTimeScale(1.0f);
     engine_.StepFrames(95);
     EXPECT_FALSE(Active(toast_));
+}
+
+/// The game's own toast template, as the game builds it.
+class ToastTemplateTest : public ToastTest {
+  protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        RegisterToastTemplate();
+        engine_.StepFrames(1);
+        toast_ = Dialogs().Toast();
+    }
+};
+
+TEST_F(ToastTemplateTest, EveryMessageStaysInsideItsPill) {
+    for (const std::string& message :
+         {TextData::SELECT_3_ITEM, TextData::UNLOCK_LEVEL, TextData::NOT_ENOUGHT_GOLD,
+          TextData::COMEBACK_TOMORROW, TextData::MAX_RANK, TextData::PURCHASE_SUCCESS}) {
+        toast_->Show(message);
+        engine_.StepFrames(1);
+        const glm::vec2 room = toast_->Text->rectTransform()->rect().size();
+        const glm::vec2 laidOut = toast_->Text->laidOutSize();
+        EXPECT_LE(laidOut.x, room.x + 0.5f) << message;
+        EXPECT_LE(laidOut.y, room.y + 0.5f) << message;
+        EXPECT_GE(toast_->Text->resolvedFontSize(), 26) << message;
+    }
 }
 
 }  // namespace
