@@ -76,7 +76,8 @@ FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float
                          gold ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
     item->TextValue = MenuWidgets::Label("TextValue", t, {300.0f, 50.0f}, {0.0f, -40.0f}, "", 38);
     item->TextValue->SetBold(true);
-    item->TextRemain = MenuWidgets::Label("TextRemain", t, {340.0f, 40.0f}, {0.0f, -85.0f}, "", 26);
+    // Clear of the button below it, descenders included ("Today's").
+    item->TextRemain = MenuWidgets::Label("TextRemain", t, {340.0f, 36.0f}, {0.0f, -75.0f}, "", 26);
     item->Button = MenuWidgets::LabelButton("Button", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
     item->Button->gameObject()->AddComponent<fw::CanvasGroup>();
     fw::Image* flash = MenuWidgets::Picture("FlashEfffect", item->Button->transform(), {280.0f, 80.0f},

@@ -2,6 +2,7 @@
 
 #include "core/moment.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu_fixture.h"
 #include "menus/chest_item.h"
@@ -131,6 +132,19 @@ TEST_F(DialogShopTest, AGoldPackTradesGemsForGold) {
     Click(pack.Button);
     EXPECT_EQ(Player().Gem, 0);
     EXPECT_EQ(Player().Gold, pack.Value);
+}
+
+TEST_F(DialogShopTest, TheFreeRewardsCountLineStandsClearOfItsButton) {
+    shop_->Show();
+    engine_.StepFrames(30);
+    for (const FreeRewardItem* item : {shop_->FreeGold.Get(), shop_->FreeGem.Get()}) {
+        // Both are centred on their card, in its units; the text stands in the middle of its rectangle.
+        const fw::Text& remain = *item->TextRemain;
+        const float textBottom = remain.rectTransform()->anchoredPosition().y - 0.5f * remain.laidOutSize().y;
+        const fw::RectTransform& button = *item->Button->GetComponent<fw::RectTransform>();
+        const float buttonTop = button.anchoredPosition().y + 0.5f * button.rect().height;
+        EXPECT_GE(textBottom, buttonTop) << remain.text();
+    }
 }
 
 }  // namespace
