@@ -74,6 +74,9 @@ fw::GameObject* BuildCraft(fw::Transform* parent) {
     MenuWidgets::Picture("Arrow", panel, {110.0f, 110.0f},
                          {layout.resultPosition.x - 180.0f, layout.resultPosition.y},
                          "Sprites/UI/Icons/next");
+    // The placeholder comes after the result's slot, whose frame would otherwise cover it; the two are
+    // never shown together.
+    dialog->ArmorResult = Slot(panel, "ArmorResult", layout.resultPosition);
     fw::GameObject* unknown =
         MenuWidgets::Panel("GoUnknow", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f),
                            layout.resultPosition, "Sprites/UI/Panel/inset");
@@ -81,7 +84,6 @@ fw::GameObject* BuildCraft(fw::Transform* parent) {
                        MenuWidgets::Ink())
         ->SetBold(true);
     dialog->GoUnknow = unknown;
-    dialog->ArmorResult = Slot(panel, "ArmorResult", layout.resultPosition);
 
     dialog->TextDetail =
         MenuWidgets::Label("TextDetail", panel, {900.0f, 100.0f}, {500.0f, -180.0f},

@@ -1,7 +1,10 @@
 #include "menus/dialog_craft.h"
 
+#include "engine/object/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "menu_fixture.h"
 #include "menus/armor_item.h"
 
@@ -143,6 +146,28 @@ TEST_F(DialogCraftTest, TappingTheChosenTileEmptiesTheSelection) {
     EXPECT_FALSE(Shown(craft_->ArmorCraft));
     EXPECT_FALSE(Shown(craft_->ArmorMaterial[0]));
     for (const auto& item : {chosen, material, armor}) EXPECT_TRUE(Offered(item));
+}
+
+TEST_F(DialogCraftTest, NothingDrawnLaterCoversTheResultPlacesQuestionMark) {
+    craft_->Show();
+    engine_.StepFrames(30);
+    const fw::GameObject* unknown = craft_->GoUnknow.Get();
+    ASSERT_TRUE(Shown(unknown));
+    const glm::vec4 place = fw::UI::RectOf(unknown)->screenRect();
+    bool later = false;
+    for (const auto& sibling : unknown->parentObject()->children()) {
+        if (sibling.get() == unknown) {
+            later = true;
+            continue;
+        }
+        if (!later || !sibling->activeInHierarchy()) continue;
+        const fw::RectTransform* rect = fw::UI::RectOf(sibling.get());
+        if (!rect) continue;
+        const glm::vec4 r = rect->screenRect();
+        const bool overlaps =
+            r.x < place.x + place.z && place.x < r.x + r.z && r.y < place.y + place.w && place.y < r.y + r.w;
+        EXPECT_FALSE(overlaps) << sibling->name();
+    }
 }
 
 }  // namespace
