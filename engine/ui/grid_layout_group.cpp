@@ -45,7 +45,10 @@ void GridLayoutGroup::Layout() {
     if (fitContent) {
         const glm::vec2 cellsSize =
             glm::vec2(grid) * cellSize + glm::max(glm::vec2(grid) - 1.0f, 0.0f) * spacing;
-        self->SetSizeWithCurrentAnchors(0, cellsSize.x + padding.left + padding.right);
+        // A flexible grid takes its columns from its width: fitting the width too would narrow it to
+        // the columns of its fewest cells for good.
+        if (constraint != Constraint::Flexible)
+            self->SetSizeWithCurrentAnchors(0, cellsSize.x + padding.left + padding.right);
         self->SetSizeWithCurrentAnchors(1, cellsSize.y + padding.top + padding.bottom);
     }
     for (size_t i = 0; i < cells.size(); ++i) {

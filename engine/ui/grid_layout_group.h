@@ -8,7 +8,8 @@ namespace fw {
 /// Lays the active children out in cells, row by row from the top-left corner: cellSize, spacing between
 /// cells, padding inside the edges. The column count comes from the constraint (a fixed number of
 /// columns, a fixed number of rows, or as many columns as fit the width). With fitContent the object's
-/// own rectangle grows or shrinks to hold every cell, so a scroll view over it scrolls exactly the list.
+/// own rectangle grows or shrinks to hold every cell (only in height when the width sets the columns),
+/// so a scroll view over it scrolls exactly the list.
 /// Children get anchors and pivot at their top-left. Laid out every frame after the updates, or at once
 /// with Layout().
 class GridLayoutGroup : public Behaviour {

@@ -1,5 +1,8 @@
 #include "engine/ui/grid_layout_group.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace fw {
@@ -47,6 +50,30 @@ TEST_F(UiFixture, GridColumnsByRowCountAndByWidth) {
     grid->constraintCount = 2;
     EXPECT_EQ(grid->GridSize(7), glm::ivec2(4, 2));
     EXPECT_EQ(grid->GridSize(0), glm::ivec2(0, 0));
+}
+
+TEST_F(UiFixture, AFlexibleGridThatFitsItsContentKeepsItsWidthThroughAShortList) {
+    GameObject* list = UI::CreateObject("List", canvasObject->transform());
+    RectTransform* listRect = UI::RectOf(list);
+    listRect->SetAnchors({0, 1}, {1, 1});  // as wide as its scroll view
+    listRect->SetPivot({0.5f, 1});
+    listRect->SetSizeDelta({0, 0});
+    auto* grid = list->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 100};
+    grid->fitContent = true;
+    const float width = listRect->rect().width;
+    ASSERT_GE(width, 400.0f);
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 6; ++i) cells.push_back(UI::CreateObject("Cell", list->transform()));
+    for (int i = 1; i < 6; ++i) cells[i]->SetActive(false);
+    grid->Layout();  // one cell left: one row, and the width it had
+    EXPECT_EQ(listRect->rect().width, width);
+    EXPECT_EQ(listRect->rect().height, 100);
+    for (GameObject* cell : cells) cell->SetActive(true);
+    grid->Layout();
+    EXPECT_EQ(listRect->rect().width, width);
+    EXPECT_EQ(grid->GridSize(6).x, std::min(6, static_cast<int>(width / 100)));
+    EXPECT_GT(grid->GridSize(6).x, 1) << "the cells share rows again";
 }
 
 }  // namespace
