@@ -25,10 +25,11 @@ struct DetailLayout {
 
 fw::Text* Stat(fw::Transform* panel, const DetailLayout& layout, float y, const std::string& caption,
                const std::string& field, const fw::Color& colour) {
-    MenuWidgets::Label("Caption" + field, panel, {200.0f, 56.0f}, {layout.infoX - 230.0f, y}, caption, 36,
+    // Inside the stats card (infoX +- 310), the captions 30 units in from its left edge.
+    MenuWidgets::Label("Caption" + field, panel, {200.0f, 56.0f}, {layout.infoX - 180.0f, y}, caption, 36,
                        colour, fw::Text::Alignment::MiddleLeft)
         ->SetBold(true);
-    fw::Text* value = MenuWidgets::Label("Text" + field, panel, {300.0f, 56.0f}, {layout.infoX + 40.0f, y},
+    fw::Text* value = MenuWidgets::Label("Text" + field, panel, {300.0f, 56.0f}, {layout.infoX + 70.0f, y},
                                          "", 38, MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
     value->SetBold(true);
     return value;

@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "menu_fixture.h"
 #include "menus/armor_item.h"
 #include "menus/dialog_craft.h"
@@ -185,6 +186,22 @@ TEST_F(DialogArmorTest, TheInventoryScrollsWhenItHoldsMoreItemsThanFit) {
     scroll->SetNormalizedPosition({0.0f, 0.0f});
     EXPECT_NEAR(content->anchoredPosition().y - top, overflow, 0.5f);
     EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 0.0f);
+}
+
+TEST_F(DialogArmorTest, TheDetailsStatCaptionsAndValuesStandInsideTheirCard) {
+    detail_->Show(AddItem(PropertyType::ARMOR, 0));
+    engine_.StepFrames(30);
+    const fw::Transform* panel = detail_->TextHP->transform()->parent();
+    const glm::vec4 card = fw::UI::RectOf(panel->Find("StatsBack")->gameObject())->screenRect();
+    for (const char* name : {"CaptionHP", "CaptionDMG", "CaptionMana", "TextHP", "TextDMG", "TextMana"}) {
+        const fw::Text* text = panel->Find(name)->gameObject()->GetComponent<fw::Text>();
+        const glm::vec4 rect = fw::UI::RectOf(text->gameObject())->screenRect();
+        // Left-aligned: the drawn text starts at the rectangle's left edge.
+        EXPECT_GE(rect.x, card.x) << name;
+        EXPECT_LE(rect.x + text->laidOutSize().x * rect.z / text->rectTransform()->rect().width,
+                  card.x + card.z)
+            << name;
+    }
 }
 
 }  // namespace
