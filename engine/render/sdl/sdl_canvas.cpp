@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/app/log.h"
 #include "engine/render/sdl/sdl_texture.h"
 
@@ -29,6 +33,29 @@ float EdgeSquared(const SDL_Vertex& a, const SDL_Vertex& b) {
 }
 
 Uint8 Halfway(Uint8 a, Uint8 b) { return static_cast<Uint8>((static_cast<int>(a) + b + 1) / 2); }
+
+// The software rasterizer samples triangles with rounding errors that drop or repeat a pixel row or column
+// (a label lost the crossbar of its H), so axis-aligned textured rectangles are blitted instead.
+constexpr float kAlignSlack = 1e-3f;
+
+bool Near(float a, float b) { return std::fabs(a - b) <= kAlignSlack; }
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+/// Whether the quad (a, b, c, d) is an upright rectangle of one colour whose texture runs along its axes.
+bool IsUprightRectangle(const SDL_Vertex* q) {
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex &p = q[i], &n = q[(i + 1) % 4];
+        if (!SameColor(p.color, q[0].color)) return false;
+        const bool vertical = Near(p.position.x, n.position.x), horizontal = Near(p.position.y, n.position.y);
+        if (vertical == horizontal) return false;  // a slanted or a degenerate side
+        if (vertical && !Near(p.tex_coord.x, n.tex_coord.x)) return false;
+        if (horizontal && !Near(p.tex_coord.y, n.tex_coord.y)) return false;
+    }
+    return true;
+}
 
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
@@ -84,12 +111,74 @@ void SdlCanvas::DrawTriangles(const Texture* texture, const Vertex* vertices, in
         SDL_RenderGeometry(renderer_, handle, scratch_.data(), vertexCount, indices, indexCount);
         return;
     }
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-        AppendSplit(convert(vertices[a]), convert(vertices[b]), convert(vertices[c]), 0);
+    const auto valid = [&](int at, int count) {
+        for (int k = at; k < at + count; ++k) {
+            if (indices[k] < 0 || indices[k] >= vertexCount) return false;
+        }
+        return true;
+    };
+    const auto flush = [&] {
+        SDL_RenderGeometry(renderer_, handle, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+        scratch_.clear();
+    };
+    for (int i = 0; i + 2 < indexCount;) {
+        // A quad as meshes lay it out: (a, b, c) and (a, c, d).
+        if (handle != nullptr && i + 5 < indexCount && valid(i, 6) && indices[i + 3] == indices[i] &&
+            indices[i + 4] == indices[i + 2]) {
+            const SDL_Vertex quad[4] = {convert(vertices[indices[i]]), convert(vertices[indices[i + 1]]),
+                                        convert(vertices[indices[i + 2]]), convert(vertices[indices[i + 5]])};
+            if (IsUprightRectangle(quad)) {
+                flush();
+                if (BlitRectangle(handle, texture, quad)) {
+                    i += 6;
+                    continue;
+                }
+            }
+        }
+        if (valid(i, 3)) {
+            AppendSplit(convert(vertices[indices[i]]), convert(vertices[indices[i + 1]]),
+                        convert(vertices[indices[i + 2]]), 0);
+        }
+        i += 3;
     }
-    SDL_RenderGeometry(renderer_, handle, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+    flush();
+}
+
+bool SdlCanvas::BlitRectangle(SDL_Texture* handle, const Texture* texture, const SDL_Vertex* quad) {
+    // The corners nearest and farthest from the origin, and the texture there.
+    const SDL_Vertex *low = &quad[0], *high = &quad[0];
+    for (int i = 1; i < 4; ++i) {
+        if (quad[i].position.x + quad[i].position.y < low->position.x + low->position.y) low = &quad[i];
+        if (quad[i].position.x + quad[i].position.y > high->position.x + high->position.y) high = &quad[i];
+    }
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    const float u0 = std::min(low->tex_coord.x, high->tex_coord.x) * w,
+                u1 = std::max(low->tex_coord.x, high->tex_coord.x) * w;
+    const float v0 = std::min(low->tex_coord.y, high->tex_coord.y) * h,
+                v1 = std::max(low->tex_coord.y, high->tex_coord.y) * h;
+    const SDL_Rect from{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                        static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    // Whole pixels: edges rounded where they fall, so the pieces of a framed panel meet without a seam, but
+    // a picture drawn at its own size keeps it, so it is copied one to one.
+    const auto span = [](float from, float to, int native) {
+        const int start = static_cast<int>(std::lround(from));
+        const int size = static_cast<int>(std::lround(to - from));
+        return std::pair<int, int>{start,
+                                   size == native ? native : static_cast<int>(std::lround(to)) - start};
+    };
+    const auto [x, width] = span(low->position.x, high->position.x, from.w);
+    const auto [y, height] = span(low->position.y, high->position.y, from.h);
+    const SDL_Rect to{x, y, width, height};
+    if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return false;
+    const int flip = (low->tex_coord.x > high->tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) |
+                     (low->tex_coord.y > high->tex_coord.y ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Color c = quad[0].color;
+    SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(handle, c.a);
+    SDL_RenderCopyEx(renderer_, handle, &from, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    return true;
 }
 
 void SdlCanvas::AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace fw {
@@ -38,6 +39,10 @@ class SdlCanvas {
     /// Appends the triangle (a, b, c) to scratch_, split into quarters until no edge is longer than the
     /// software rasterizer maps textures correctly over.
     void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
+
+    /// Copies the upright textured rectangle `quad` (as IsUprightRectangle accepts) at whole pixels; false
+    /// when it covers no whole pixel, to be drawn as triangles instead.
+    bool BlitRectangle(SDL_Texture* handle, const Texture* texture, const SDL_Vertex* quad);
 
     SDL_Renderer* renderer_;
     /// SDL's software renderer (the headless screenshots): it needs large triangles split.
