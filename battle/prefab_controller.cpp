@@ -13,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/dialog_manager.h"
 
 namespace fletchwold {
 

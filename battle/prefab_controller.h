@@ -14,15 +14,14 @@ class Image;
 
 namespace fletchwold {
 
-class DialogManager;
-
 /// Under the hub: the sprite sets of the archers' outfits, bows, arrows and item icons, and the two
 /// reward animations of the menus (coins flying into a counter, a floating energy cost). The fields are
 /// filled by the scene that builds the hub and never changed afterwards.
 class PrefabController : public BaseController {
   public:
-    /// Its object is the canvas under which the fly effects are drawn.
-    fw::Ref<fletchwold::DialogManager> DialogManager;
+    /// The dialog registry; its object is the canvas under which the fly effects are drawn. Held as its
+    /// base, since only its object is used and the battle layer does not see the menus' registry.
+    fw::Ref<BaseController> DialogManager;
     /// The floating energy cost; contains a text.
     std::string EnergyPrefab;
     /// Item icons by picture index (IdAvatar 0..12).

@@ -10,9 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
-// Only the scene manager's record of the battle controller is read, a plain field: core needs the
-// declaration, not the menus library.
-#include "menus/screen_manager.h"
 
 namespace fletchwold {
 
@@ -44,8 +41,7 @@ fletchwold::GameController* BaseController::GameController() const {
 }
 
 fletchwold::PlayController* BaseController::PlayController() const {
-    const fletchwold::ScreenManager* screens = fletchwold::GameController::ScreenManager.Get();
-    return screens ? screens->PlayController.Get() : nullptr;
+    return MatchControllerSource ? MatchControllerSource() : nullptr;
 }
 
 fw::GameObject* BaseController::InstantiatePrefab(const std::string& resources) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/object/behaviour.h"
@@ -27,6 +28,9 @@ class BaseController : public fw::Behaviour {
     /// The battle scene's controller as the scene manager last recorded it; empty outside the battle
     /// scene (and before the hub's scene manager exists).
     fletchwold::PlayController* PlayController() const;
+    /// Where PlayController() reads the battle's controller. The scene manager (a menus class, which this
+    /// layer cannot see) installs it when it is created; empty until then, so the answer is null.
+    static inline std::function<fletchwold::PlayController*()> MatchControllerSource;
 
     /// A new copy of the template at `resources` ("Prefabs/..."), at the root of the active scene;
     /// null for an unknown path.
