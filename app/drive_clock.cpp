@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/app/system_clock.h"
 #include "engine/app/time.h"
 
 namespace fletchwold {

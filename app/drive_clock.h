@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/app/clock.h"
 #include "engine/app/engine_system.h"
+#include "engine/app/manual_clock.h"
 
 namespace fletchwold {
 

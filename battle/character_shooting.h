@@ -65,10 +65,6 @@ class CharacterShooting : public BaseController {
     int GetBulletAmount() const;
     float GetFireRate() const;
 
-    /// Game time of the next shot.
-    double NextFire() const { return _nextFire; }
-    bool IsPrepare() const { return isPrepare; }
-
     std::string TypeName() const override { return "CharacterShooting"; }
 
   protected:

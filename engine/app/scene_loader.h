@@ -4,16 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/async_operation.h"
+
 namespace fw {
 
 class Scene;
-
-/// Progress of a scene load, polled by routines: isDone turns true the frame after the load was asked
-/// for (loads take effect at the end of a frame).
-struct AsyncOperation {
-    bool isDone = false;
-    float progress = 0.0f;
-};
 
 /// Scene builders by name ("Load", "Main", "Play") and the queued scene switch. A load replaces every
 /// loaded scene except the persistent one; it happens at the end of the frame in which it was asked.

@@ -7,7 +7,7 @@
 #include "core/data_manager.h"
 #include "core/preference.h"
 #include "core/toast_sink.h"
-#include "engine/app/clock.h"
+#include "engine/app/manual_clock.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 

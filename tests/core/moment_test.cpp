@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/clock.h"
+#include "engine/app/manual_clock.h"
 
 namespace fletchwold {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/character_property.h"
 #include "core/data_manager.h"
 #include "core/property_info.h"
-#include "engine/app/clock.h"
+#include "engine/app/manual_clock.h"
 #include "engine/ui/button.h"
 #include "hub_fixture.h"
 

@@ -11,9 +11,9 @@
 
 #include "core/game_controller.h"
 #include "core/preference.h"
-#include "engine/app/clock.h"
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
+#include "engine/app/manual_clock.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
