@@ -1,20 +1,11 @@
 #pragma once
 #include <functional>
-#include <glm/glm.hpp>
-#include <optional>
+
+#include "engine/ui/ui_graphic_visit.h"
 
 namespace fw {
 
 class GameObject;
-class Graphic;
-
-/// One graphic met by UiTreeWalker, with what its ancestors impose on it.
-struct UiGraphicVisit {
-    Graphic* graphic = nullptr;
-    float alpha = 1.0f;             ///< product of the transparency groups above it
-    bool blocksRaycasts = true;     ///< false when a group above lets pointers through
-    std::optional<glm::vec4> clip;  ///< screen rectangle (x, y, w, h, origin top-left) of the masks above
-};
 
 /// Walks an interface tree in drawing order: each active object's enabled graphics, then its children
 /// in sibling order (so the last visit is the topmost). Drawing and pointer hits share it, so what is
