@@ -1,5 +1,6 @@
 #include "menus/screen_manager.h"
 
+#include "battle/play_controller.h"
 #include "hub_fixture.h"
 
 namespace fletchwold {
@@ -94,6 +95,18 @@ TEST_F(ScreenManagerTest, TheHubAndItsDialogsSurviveEverySwitch) {
     ASSERT_TRUE(StepUntil([&] { return !Screens().switching(); }, 2.0f));
     EXPECT_TRUE(toast->IsAlive());
     EXPECT_EQ(GameController::Instance()->gameObject()->name(), "GameController");
+}
+
+TEST_F(ScreenManagerTest, EveryControllerReachesTheRecordedBattleControllerUntilItIsDestroyed) {
+    EXPECT_EQ(Dialogs().PlayController(), nullptr) << "no battle recorded yet";
+    fw::GameObject* battle = fw::GameObject::Create("PlayController");
+    auto* match = battle->AddComponent<PlayController>();
+    Screens().PlayController = match;
+    EXPECT_EQ(Dialogs().PlayController(), match);
+    fw::Destroy(battle);
+    EXPECT_EQ(Dialogs().PlayController(), nullptr) << "the record outlives its controller and reads empty";
+    engine_.StepFrames(1);
+    EXPECT_EQ(Dialogs().PlayController(), nullptr);
 }
 
 }  // namespace
