@@ -9,6 +9,7 @@
 #include "core/moment.h"
 #include "core/preference.h"
 #include "engine/app/time.h"
+#include "engine/object/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menus/dialog_manager.h"
@@ -58,7 +59,7 @@ void BalanceGroup::Update() {
         if (Player().Energy < DataManager::MaxEnergy) {
             CheckEnergy();
         } else {
-            SetText(TextEnergyTime, "");
+            ShowCountdown("");
         }
         UpdateEnergy();
     }
@@ -96,12 +97,17 @@ void BalanceGroup::CheckEnergy() {
     player.TimeEnergy = Moment::EncodeTagged(start);
 
     if (player.Energy >= DataManager::MaxEnergy) {
-        SetText(TextEnergyTime, "");
+        ShowCountdown("");
         return;
     }
     const double runSeconds = static_cast<double>(now - start) / kTicksPerSecond;
     const auto left = static_cast<int64_t>(SecondsPerEnergy - runSeconds);  // cut towards zero
-    SetText(TextEnergyTime, FormatUtil::FormatTime(left, false));
+    ShowCountdown(FormatUtil::FormatTime(left, false));
+}
+
+void BalanceGroup::ShowCountdown(const std::string& text) {
+    SetText(TextEnergyTime, text);
+    if (EnergyTimeBack) EnergyTimeBack->SetActive(!text.empty());
 }
 
 void BalanceGroup::UpdateBalancing() {

@@ -6,6 +6,7 @@
 
 namespace fw {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace fw
@@ -22,6 +23,8 @@ class BalanceGroup : public BaseController {
     static constexpr int SecondsPerEnergy = 180;
 
     fw::Ref<fw::Text> TextGold, TextGem, TextEnergy, TextEnergyTime;
+    /// Optional: what the countdown stands on, shown only while there is a countdown.
+    fw::Ref<fw::GameObject> EnergyTimeBack;
     /// The currency icons; fly effects use them as their picture and destination.
     fw::Ref<fw::Image> ImageGold, ImageGem, ImageEnergy;
     /// Optional: a bar may lack any of them.
@@ -45,6 +48,9 @@ class BalanceGroup : public BaseController {
     void Update() override;
 
   private:
+    /// Writes the countdown, its pill shown only while it is not empty.
+    void ShowCountdown(const std::string& text);
+
     /// Seconds towards the once-a-second refresh; full whenever the bar comes on screen, so its first
     /// frame refreshes (a dialog shown again must not show the count of its last showing).
     float _time = 1.0f;

@@ -19,26 +19,28 @@ fw::GameObject* BuildArmorItem(fw::Transform* parent) {
     fw::GameObject* root = CreateCentred("ArmorItem", parent, glm::vec2(size));
     auto* item = root->AddComponent<ArmorItem>();
     for (int tier = 0; tier < 4; ++tier) {
-        item->BkgSprites.push_back(fw::Resources::LoadSprite("Sprites/UI/Tiers/tile_" + std::to_string(tier)));
+        item->BkgSprites.push_back(
+            fw::Resources::LoadSprite("Sprites/UI/Tiers/tile_" + std::to_string(tier)));
     }
     item->EpicGLow = fw::Resources::LoadSprite("Sprites/UI/Tiers/glow_epic");
     item->LegendGlow = fw::Resources::LoadSprite("Sprites/UI/Tiers/glow_legend");
-    item->ImageGlow = MenuWidgets::Picture("ImageGlow", root->transform(), glm::vec2(size * 1.3f), {0.0f, 0.0f},
-                                           "Sprites/UI/Tiers/glow_epic");
+    item->ImageGlow = MenuWidgets::Picture("ImageGlow", root->transform(), glm::vec2(size * 1.3f),
+                                           {0.0f, 0.0f}, "Sprites/UI/Tiers/glow_epic");
     item->ImageGlow->gameObject()->SetActive(false);
     fw::GameObject* face = CreateStretched("ImageBkg", root->transform());
     item->ImageBkg = AddImage(face, "Sprites/UI/Tiers/tile_0", false);
     item->Button = face->AddComponent<fw::Button>();
     item->Button->SetTargetGraphic(item->ImageBkg.Get());
-    item->ImageIcon = MenuWidgets::Picture("ImageIcon", root->transform(), glm::vec2(size * 0.68f), {0.0f, 8.0f},
-                                           "Sprites/Icons/Armor/0");
-    item->TextLevel = MenuWidgets::Label("TextLevel", root->transform(), {120.0f, 36.0f}, {-20.0f, 0.5f * size - 22.0f},
-                                         "Lvl 1", 26, MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
-    item->TextLevel->SetBold(true);
-    item->ImageStars = MenuWidgets::Stars("ImageStars", root->transform(), 6, 30.0f, {0.0f, -0.5f * size + 22.0f});
+    item->ImageIcon = MenuWidgets::Picture("ImageIcon", root->transform(), glm::vec2(size * 0.68f),
+                                           {0.0f, 8.0f}, "Sprites/Icons/Armor/0");
+    item->TextLevel = MenuWidgets::PillLabel("LevelBack", "TextLevel", root->transform(), {100.0f, 36.0f},
+                                             {-0.5f * size + 58.0f, 0.5f * size - 24.0f}, "Lvl 1", 24);
+    item->ImageStars =
+        MenuWidgets::Stars("ImageStars", root->transform(), 6, 30.0f, {0.0f, -0.5f * size + 22.0f});
     item->ButtonInfo = MenuWidgets::IconButton("ButtonInfo", root->transform(), 54.0f,
                                                {0.5f * size - 24.0f, 0.5f * size - 24.0f}, "blue", "info");
-    item->TextDes = MenuWidgets::Label("TextDes", root->transform(), {size, 30.0f}, {0.0f, -0.5f * size - 20.0f}, "", 22);
+    item->TextDes =
+        MenuWidgets::Label("TextDes", root->transform(), {size, 30.0f}, {0.0f, -0.5f * size - 20.0f}, "", 22);
     return root;
 }
 }  // namespace

@@ -53,10 +53,8 @@ fw::Button* PlateButton(const std::string& name, fw::Transform* parent, const Ma
 
 /// The caption under a round button of the right column, on a dark pill so it reads over the sky.
 void SideCaption(fw::Button* button, const std::string& caption, const fw::Color& colour) {
-    fw::GameObject* pill = CreateCentred("Caption", button->transform(), {236.0f, 54.0f}, {0.0f, -108.0f});
-    AddImage(pill, "Sprites/UI/Balance/back", true)->SetRaycastTarget(false);
-    MenuWidgets::Label("Text", pill->transform(), {226.0f, 44.0f}, {0.0f, 0.0f}, caption, 27, colour)
-        ->SetBold(true);
+    MenuWidgets::PillLabel("Caption", "Text", button->transform(), {236.0f, 54.0f}, {0.0f, -108.0f}, caption,
+                           27, colour);
 }
 
 fw::Image* Badge(const std::string& name, fw::Button* button, float size) {

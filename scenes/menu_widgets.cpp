@@ -26,6 +26,7 @@ struct BalanceLayout {
     float iconSize = 84.0f;
     int fontSize = 34;
     int timerFontSize = 24;
+    glm::vec2 timerSize{130.0f, 38.0f};
     float plusSize = 56.0f;
 };
 
@@ -103,6 +104,17 @@ fw::Text* MenuWidgets::Label(const std::string& name, fw::Transform* parent, con
     return AddText(CreateCentred(name, parent, size, position), text, fontSize, color, alignment);
 }
 
+fw::Text* MenuWidgets::PillLabel(const std::string& pillName, const std::string& name, fw::Transform* parent,
+                                 const glm::vec2& size, const glm::vec2& position, const std::string& text,
+                                 int fontSize, const fw::Color& color) {
+    fw::GameObject* pill = CreateCentred(pillName, parent, size, position);
+    AddImage(pill, "Sprites/UI/Balance/back", true)->SetRaycastTarget(false);
+    fw::Text* label =
+        Label(name, pill->transform(), size - glm::vec2(10.0f), {0.0f, 0.0f}, text, fontSize, color);
+    label->SetBold(true);
+    return label;
+}
+
 fw::Image* MenuWidgets::Picture(const std::string& name, fw::Transform* parent, const glm::vec2& size,
                                 const glm::vec2& position, const std::string& sprite, bool sliced) {
     fw::Image* image = AddImage(CreateCentred(name, parent, size, position), sprite, sliced);
@@ -156,8 +168,10 @@ BalanceGroup* MenuWidgets::Balance(fw::Transform* parent, const glm::vec2& posit
     balance->TextEnergy = text;
     balance->ButtonEnergy = button;
     balance->TextEnergyTime =
-        Label("TextEnergyTime", bar->transform(), {200.0f, 30.0f},
-              {layout.pillGap, -0.5f * layout.pillSize.y - 14.0f}, "", layout.timerFontSize, Gold());
+        PillLabel("EnergyTimeBack", "TextEnergyTime", bar->transform(), layout.timerSize,
+                  {layout.pillGap, -0.5f * layout.pillSize.y - 0.5f * layout.timerSize.y + 2.0f}, "",
+                  layout.timerFontSize, Gold());
+    balance->EnergyTimeBack = balance->TextEnergyTime->transform()->parent()->gameObject();
     return balance;
 }
 

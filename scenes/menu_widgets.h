@@ -49,6 +49,11 @@ class MenuWidgets {
                            const glm::vec2& position, const std::string& text, int fontSize,
                            const fw::Color& color = Cream(),
                            fw::Text::Alignment alignment = fw::Text::Alignment::MiddleCenter);
+    /// A label on a dark pill, so it reads over the sky and over light tiles: the pill `pillName` of
+    /// `size` holds the text `name`.
+    static fw::Text* PillLabel(const std::string& pillName, const std::string& name, fw::Transform* parent,
+                               const glm::vec2& size, const glm::vec2& position, const std::string& text,
+                               int fontSize, const fw::Color& color = Cream());
     /// An image that does not take pointers.
     static fw::Image* Picture(const std::string& name, fw::Transform* parent, const glm::vec2& size,
                               const glm::vec2& position, const std::string& sprite, bool sliced = false);

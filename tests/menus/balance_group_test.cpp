@@ -1,6 +1,7 @@
 #include "menus/balance_group.h"
 
 #include "core/moment.h"
+#include "engine/object/game_object.h"
 #include "engine/ui/text.h"
 #include "menu_fixture.h"
 #include "scenes/menu_widgets.h"
@@ -63,6 +64,9 @@ TEST_F(BalanceGroupTest, TheCountdownShowsTheWholeSecondsLeftOfThePointUnderWay)
         bar_->CheckEnergy();
         EXPECT_EQ(Player().Energy, c.expectedEnergy) << c.energy << " after " << c.seconds << " s";
         EXPECT_EQ(Countdown(), c.countdown) << c.energy << " after " << c.seconds << " s";
+        ASSERT_TRUE(bar_->EnergyTimeBack);
+        EXPECT_EQ(bar_->EnergyTimeBack->activeSelf(), *c.countdown != '\0')
+            << "the pill stands only under a count";
     }
 }
 
