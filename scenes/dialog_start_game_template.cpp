@@ -27,6 +27,7 @@ struct StartGameLayout {
     std::array<int, 3> missionGold{300, 400, 500};
     glm::vec2 fightSize{420.0f, 130.0f};
     glm::vec2 fightPosition{160.0f, -370.0f};
+    float fightLabelShift = -50.0f;
     glm::vec2 exitPosition{-260.0f, -370.0f};
 };
 
@@ -64,10 +65,13 @@ fw::GameObject* BuildStartGame(fw::Transform* parent) {
     }
     dialog->ButtonFight = MenuWidgets::LabelButton("ButtonFight", group->transform(), layout.fightSize,
                                                    layout.fightPosition, "green", "FIGHT", 52);
-    MenuWidgets::Picture("ImageEnergy", dialog->ButtonFight->transform(), {60.0f, 60.0f}, {150.0f, 0.0f},
+    // "FIGHT" on the left, the energy it costs beside the bolt on the right.
+    fw::UI::RectOf(dialog->ButtonFight->transform()->Find("Text")->gameObject())
+        ->SetAnchoredPosition({layout.fightLabelShift, 0.0f});
+    MenuWidgets::Picture("ImageEnergy", dialog->ButtonFight->transform(), {60.0f, 60.0f}, {160.0f, 0.0f},
                          "Sprites/UI/Currency/energy");
-    MenuWidgets::Label("TextCost", dialog->ButtonFight->transform(), {80.0f, 60.0f}, {-150.0f, 0.0f}, "3",
-                       40);
+    MenuWidgets::Label("TextCost", dialog->ButtonFight->transform(), {60.0f, 60.0f}, {112.0f, 0.0f}, "3", 44)
+        ->SetBold(true);
     dialog->ButtonExit = MenuWidgets::LabelButton("ButtonExit", group->transform(), {300.0f, 130.0f},
                                                   layout.exitPosition, "red", "BACK", 46);
     return dialog->gameObject();
