@@ -32,6 +32,8 @@ struct WorldMapLayout {
     glm::vec2 continueSize{420.0f, 120.0f};
     glm::vec2 continuePosition{0.0f, -500.0f};
     float stageSize = 150.0f;
+    /// Below the gold ring at the height of its pulse, so the furthest stage's stars stand clear of it.
+    float starsY = -132.0f;
     /// The winding path of the ten stages, from the map's centre.
     std::array<glm::vec2, 10> stages{{{-760, -300},
                                       {-560, -120},
@@ -71,7 +73,8 @@ StageItem* BuildStage(fw::Transform* parent, const WorldMapLayout& layout, int i
     item->TextStage = MenuWidgets::Label("TextStage", button->transform(), {160.0f, 60.0f}, {0.0f, 4.0f},
                                          id == 9 ? layout.lastStageLabel : "", 34);
     item->TextStage->SetBold(true);
-    item->ImageStars = MenuWidgets::Stars("ImageStars", root->transform(), 3, 52.0f, {0.0f, -104.0f}, false);
+    item->ImageStars =
+        MenuWidgets::Stars("ImageStars", root->transform(), 3, 52.0f, {0.0f, layout.starsY}, false);
     return item;
 }
 
