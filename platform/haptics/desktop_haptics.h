@@ -3,8 +3,9 @@
 
 namespace fletchwold {
 
-/// Haptics on a desktop, which has no impact motor: each request is written to the log and counted by
-/// strength, so tests and the driver can tell what the game asked for. Main thread only.
+/// Haptics on a desktop, which has no impact motor: each request is counted by strength, so tests and
+/// the driver can tell what the game asked for. Not logged: a battle asks for one at every hit, which
+/// would drown the log. Main thread only.
 class DesktopHaptics : public Haptics {
   public:
     void Impact(HapticImpact strength) override;
