@@ -11,7 +11,10 @@
 #include "engine/object/game_object.h"
 #include "engine/tween/loop_type.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
 #include "menus/dialog_game_over.h"
 #include "menus/dialog_manager.h"
 #include "menus/menu_services.h"
@@ -27,6 +30,9 @@ constexpr int kLastStageOfBetterItems = 20;
 // The early stages whose free spin always gives an item.
 constexpr int kArmorStage = 2;
 constexpr int kBowStage = 4;
+
+// The panel's slide up to its short height once the spins are over.
+constexpr float kPanelFitSeconds = 0.25f;
 
 constexpr float kFirstStepSeconds = 0.1f;
 constexpr float kStepSlowdown = 0.02f;
@@ -46,6 +52,7 @@ fletchwold::DialogSpin* DialogManager::DialogSpin() { return Dialog(_dialogSpin,
 
 void DialogSpin::Awake() {
     Popup::Awake();
+    if (PanelBack) _panelHeight = PanelBack->sizeDelta().y;
     fw::Ref<DialogSpin> self(this);
     if (ButtonClose)
         ButtonClose->onClick().AddListener([self] {
@@ -68,6 +75,7 @@ SpinItem* DialogSpin::Tile(int index) const {
 
 void DialogSpin::Show() {
     Popup::Show();
+    FitPanel(true);
     _isAdSpin = false;
     _lastResult = -1;
     _creditedItems.clear();
@@ -156,9 +164,23 @@ fw::Routine DialogSpin::Spin() {
     }
     MenuServices::PlayVibrate();
     SetShown(ButtonClose, true);
-    if (!_isAdSpin && Stage() > 0) SetShown(ButtonSpinAds, true);
+    const bool adSpinOffered = !_isAdSpin && Stage() > 0;
+    SetShown(ButtonSpinAds, adSpinOffered);
+    FitPanel(adSpinOffered);
     MenuServices::PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CARD);
     Credit(result);
+}
+
+void DialogSpin::FitPanel(bool full) {
+    fw::RectTransform* back = PanelBack.Get();
+    if (back == nullptr || PanelHeightWithoutButtons <= 0.0f) return;
+    fw::Tweens::Kill(back);
+    const glm::vec2 size(back->sizeDelta().x, full ? _panelHeight : PanelHeightWithoutButtons);
+    if (full) {
+        back->SetSizeDelta(size);
+    } else {
+        fw::DOSizeDelta(back, size, kPanelFitSeconds);
+    }
 }
 
 int DialogSpin::Result(int drawn) const {

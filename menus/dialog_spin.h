@@ -10,7 +10,8 @@
 
 namespace fw {
 class Button;
-}
+class RectTransform;
+}  // namespace fw
 
 namespace fletchwold {
 
@@ -35,6 +36,10 @@ class DialogSpin : public Popup {
     fw::Ref<fw::Button> ButtonSpin, ButtonSpinAds, ButtonClose;
     /// Exactly TileCount tiles.
     std::vector<fw::Ref<SpinItem>> SpinItems;
+    /// Optional: the panel's picture, hanging from its top, and its height once no button is left under
+    /// the board (the spins are over), so no empty strip is left where the buttons stood.
+    fw::Ref<fw::RectTransform> PanelBack;
+    float PanelHeightWithoutButtons = 0.0f;
 
     /// Makes the item tiles, prices the gold tiles, offers the free spin and places the banner.
     void Show() override;
@@ -62,7 +67,10 @@ class DialogSpin : public Popup {
     int Result(int drawn) const;
     void Credit(int tile);
     SpinItem* Tile(int index) const;
+    /// The panel at its full height (`full`) or without the buttons' strip, sliding there.
+    void FitPanel(bool full);
 
+    float _panelHeight = 0.0f;  // the full height, read once built
     bool _isAdSpin = false;
     int _lastResult = -1;
     /// Item tiles already credited in this showing: a second win of one gets its own item id.

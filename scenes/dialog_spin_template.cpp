@@ -35,15 +35,25 @@ struct SpinLayout {
         {{SpinType::GEM, 5}, {SpinType::ENERGY, 5}, {SpinType::MANA, 2}, {SpinType::GEM, 15}}};
     glm::vec2 spinSize{460.0f, 150.0f};
     float buttonsY = -390.0f;
+    /// The bottom of the panel that holds the buttons, from the board's bottom edge down.
+    float buttonsStrip = 250.0f;
     float closeDiameter = 120.0f;
 };
 
 fw::GameObject* BuildSpin(fw::Transform* parent) {
     const SpinLayout layout;
     auto* dialog = CreateDialogRoot<DialogSpin>("DialogSpin", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group = CreateCentred("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
+    // The picture hangs from the panel's top, so it can lose the buttons' strip at its bottom.
+    fw::RectTransform* back =
+        fw::UI::RectOf(MenuWidgets::Panel("Back", panel, layout.panelSize, {0.0f, 0.0f}));
+    back->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    back->SetPivot({0.5f, 1.0f});
+    back->SetAnchoredPosition({0.0f, 0.0f});
+    dialog->PanelBack = back;
+    dialog->PanelHeightWithoutButtons = layout.panelSize.y - layout.buttonsStrip;
     const float top = 0.5f * layout.panelSize.y;
     fw::Image* rays = MenuWidgets::Picture("Rays", panel, {1300.0f, 1300.0f}, {0.0f, 60.0f},
                                            "Sprites/UI/Tiers/glow_legend");

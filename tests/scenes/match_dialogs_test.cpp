@@ -28,6 +28,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/dialog_game_over.h"
 #include "menus/dialog_manager.h"
@@ -358,6 +359,11 @@ class SpinTest : public MatchDialogsTest {
         Step(3.8f);
     }
     size_t Items() const { return Game().PlayerInfo.PropertyInfo.size(); }
+    /// Whether the panel has lost the buttons' strip under its board.
+    bool PanelShort(DialogSpin* spin) {
+        Step(0.3f);  // the panel slides to its height
+        return spin->PanelBack->sizeDelta().y == spin->PanelHeightWithoutButtons;
+    }
 };
 
 TEST_F(SpinTest, TheFirstStageSpinsOnceAndClosingShowsTheResult) {
@@ -367,6 +373,7 @@ TEST_F(SpinTest, TheFirstStageSpinsOnceAndClosingShowsTheResult) {
     Spin(spin);
     EXPECT_TRUE(Active(spin->ButtonClose.Get()));
     EXPECT_FALSE(Active(spin->ButtonSpinAds.Get())) << "no advertisement spin on the first stage";
+    EXPECT_TRUE(PanelShort(spin)) << "no empty strip where no button is left";
     ASSERT_GE(spin->LastResult(), 0);
     Click(spin->ButtonClose);
     EXPECT_FALSE(Active(spin));
@@ -385,6 +392,7 @@ TEST_F(SpinTest, TheThirdStageGivesTheArmorAndAnAdvertisementSpinEndsAnywhere) {
     EXPECT_TRUE(DataManager::Instance().ArcherWarning);
 
     ASSERT_TRUE(Active(spin->ButtonSpinAds.Get()));
+    EXPECT_FALSE(PanelShort(spin)) << "the advertisement spin's button keeps its strip";
     Click(spin->ButtonSpinAds);
     WatchToTheEnd();
     EXPECT_TRUE(spin->IsAdSpin());
@@ -392,6 +400,7 @@ TEST_F(SpinTest, TheThirdStageGivesTheArmorAndAnAdvertisementSpinEndsAnywhere) {
     Step(3.8f);
     EXPECT_TRUE(Active(spin->ButtonClose.Get()));
     EXPECT_FALSE(Active(spin->ButtonSpinAds.Get())) << "one advertisement spin per showing";
+    EXPECT_TRUE(PanelShort(spin));
     Network().Finish(true);  // a second report of the reward spins nothing more
     engine_.StepFrames(2);
     EXPECT_FALSE(Active(spin->ButtonSpin.Get()));
