@@ -20,7 +20,7 @@ namespace {
 // that comes down in the middle of the enemies' field rather than sailing off the top of the screen.
 constexpr glm::vec2 kBegin{-180.0f, 80.0f};
 constexpr glm::vec2 kEnd{-370.0f, 3.0f};
-constexpr glm::vec2 kHandSize{110.0f, 130.0f};
+constexpr glm::vec2 kHandSize{128.0f, 130.0f};
 constexpr glm::vec2 kDotSize{56.0f, 56.0f};
 const fw::Color kLineColor{1.0f, 1.0f, 1.0f, 0.7f};
 
@@ -52,7 +52,7 @@ void TutorialHintTemplate::Register() {
 
         fw::GameObject* hand = At("ImageEnd", root->transform(), kHandSize, kBegin);
         // The hand's fingertip, the sprite's pivot, is the point that moves.
-        fw::UI::RectOf(hand)->SetPivot({0.2727f, 0.9231f});
+        fw::UI::RectOf(hand)->SetPivot({30.0f / kHandSize.x, 1.0f - 10.0f / kHandSize.y});
         auto* group = hand->AddComponent<fw::CanvasGroup>();
         group->SetAlpha(0.0f);
         group->SetBlocksRaycasts(false);

@@ -186,8 +186,9 @@ void RewardArt::paintOddments(ArtContext& c) {
         save(c, "Sprites/UI/SecondChance/clock_fill", fill);
     }
     {
-        // A gloved hand pointing up-left, its tip at the top-left of the picture.
-        SvgDocument hand(110, 130);
+        // A gloved hand pointing up-left, its tip at the top-left of the picture; the picture is wide
+        // enough for the turned cuff.
+        SvgDocument hand(128, 130);
         hand.beginGroup(Shapes::rotate(-25, 55, 65));
         const std::string glove = c("white");
         hand.rect(40, 8, 20, 62, 10, Paint::outlined(glove, c.ink(), kO));
