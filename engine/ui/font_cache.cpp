@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -17,11 +18,25 @@ struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 
+struct OpenFont {
+    std::unique_ptr<TTF_Font, FontCloser> font;
+    uint64_t lastUse = 0;
+};
+
 struct Fonts {
     bool initialised = false;
     bool failureLogged = false;
-    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> open;
+    uint64_t uses = 0;
+    std::map<std::pair<int, bool>, OpenFont> open;
 };
+
+/// Closes the least recently used font.
+void CloseOldest(Fonts& f) {
+    const auto oldest = std::min_element(f.open.begin(), f.open.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
+    if (oldest != f.open.end()) f.open.erase(oldest);
+}
 
 Fonts& fonts() {
     static Fonts f;
@@ -44,7 +59,10 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     const auto key = std::make_pair(pixelSize, bold);
     auto it = f.open.find(key);
-    if (it != f.open.end()) return it->second.get();
+    if (it != f.open.end()) {
+        it->second.lastUse = ++f.uses;
+        return it->second.font.get();
+    }
     const std::string path = Resources::FontPath(bold ? "DejaVuSans-Bold" : "DejaVuSans");
     TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (font == nullptr) {
@@ -52,8 +70,11 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold) {
         f.failureLogged = true;
         return nullptr;
     }
-    f.open.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
+    while (f.open.size() >= FontCache::kMaxOpen) CloseOldest(f);
+    f.open.emplace(key, OpenFont{std::unique_ptr<TTF_Font, FontCloser>(font), ++f.uses});
     return font;
 }
+
+size_t FontCache::openCount() { return fonts().open.size(); }
 
 }  // namespace fw
