@@ -12,21 +12,9 @@
 #include "core/data_manager.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
-#include "engine/app/engine.h"
 #include "engine/app/log.h"
-#include "engine/app/random.h"
-#include "engine/app/screen.h"
-#include "engine/input/input_system.h"
 #include "engine/object/world.h"
-#include "engine/physics/physics_system.h"
-#include "engine/render/null/null_renderer.h"
-#include "engine/render/render_system.h"
-#include "engine/resources/resources.h"
-#include "engine/storage/key_value_store.h"
-#include "engine/storage/memory_key_value_store.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -39,42 +27,18 @@
 #include "menus/screen_manager.h"
 #include "menus/spin_item.h"
 #include "platform/ads/simulated_ad_network.h"
-#include "scenes/game_scenes.h"
 #include "services/admob_module.h"
 #include "services/ads_controller.h"
+#include "tests/scenes/first_battle_fixture.h"
 
 namespace fletchwold {
 namespace {
 
-class MatchDialogsTest : public ::testing::Test {
+class MatchDialogsTest : public FirstBattleTest {
   protected:
     void SetUp() override {
-        fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        DataManager::Instance().MatchData = MatchData();
         DataManager::Instance().ArcherWarning = false;
-        fw::Resources::SetRoot(FW_ASSETS_DIR);
-        fw::Screen::SetSize(1280, 720);
-        fw::Random::Seed(11);
-        fw::InputSystem* input = engine_.AddSystem(std::make_unique<fw::InputSystem>());
-        engine_.AddSystem(std::make_unique<fw::EventSystem>(*input));
-        engine_.AddSystem(std::make_unique<fw::PhysicsSystem>());
-        engine_.AddSystem(std::make_unique<fw::TweenSystem>());
-        engine_.AddSystem(std::make_unique<fw::RenderSystem>(fw::NullRenderer::Create()));
-        RegisterGameScenes();
-        ASSERT_TRUE(engine_.scenes().LoadNow("Load"));
-        for (int frame = 0; frame < 240 && engine_.scenes().current() != "Play"; ++frame)
-            engine_.StepFrames(1);
-        ASSERT_EQ(engine_.scenes().current(), "Play");
-        engine_.StepFrames(30);
-        match = fw::World::Current().FindObjectOfType<PlayController>();
-        ASSERT_NE(match, nullptr);
-    }
-    void TearDown() override {
-        engineOwner_.reset();
-        fw::Log::SetEnabled(true);
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
+        EnterFirstBattle(30);
     }
 
     void Step(float seconds) { engine_.StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
@@ -93,11 +57,6 @@ class MatchDialogsTest : public ::testing::Test {
         ASSERT_TRUE(Network().Finish(true));
         engine_.StepFrames(2);
     }
-
-    fw::MemoryKeyValueStore store_;
-    std::unique_ptr<fw::Engine> engineOwner_ = std::make_unique<fw::Engine>();
-    fw::Engine& engine_ = *engineOwner_;
-    PlayController* match = nullptr;
 };
 
 // ---- the result dialog ----

@@ -13,66 +13,23 @@
 #include "core/data_manager.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
-#include "engine/app/engine.h"
 #include "engine/app/log.h"
-#include "engine/app/random.h"
-#include "engine/app/screen.h"
-#include "engine/input/input_system.h"
 #include "engine/object/world.h"
-#include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/null/null_renderer.h"
-#include "engine/render/render_system.h"
-#include "engine/resources/resources.h"
-#include "engine/storage/key_value_store.h"
-#include "engine/storage/memory_key_value_store.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
-#include "scenes/game_scenes.h"
+#include "tests/scenes/first_battle_fixture.h"
 
 namespace fletchwold {
 namespace {
 
 /// The first start of a new game, which goes from "Load" straight into the tutorial battle.
-class PlaySceneTest : public ::testing::Test {
+class PlaySceneTest : public FirstBattleTest {
   protected:
-    void SetUp() override {
-        fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        DataManager::Instance().MatchData = MatchData();
-        fw::Random::Seed(11);
-        fw::Screen::SetSize(1280, 720);
-        fw::Resources::SetRoot(FW_ASSETS_DIR);
-        fw::InputSystem* input = engine_.AddSystem(std::make_unique<fw::InputSystem>());
-        engine_.AddSystem(std::make_unique<fw::EventSystem>(*input));
-        engine_.AddSystem(std::make_unique<fw::PhysicsSystem>());
-        engine_.AddSystem(std::make_unique<fw::TweenSystem>());
-        engine_.AddSystem(std::make_unique<fw::RenderSystem>(fw::NullRenderer::Create()));
-        RegisterGameScenes();
-        ASSERT_TRUE(engine_.scenes().LoadNow("Load"));
-        for (int frame = 0; frame < 240 && engine_.scenes().current() != "Play"; ++frame)
-            engine_.StepFrames(1);
-        ASSERT_EQ(engine_.scenes().current(), "Play");
-        engine_.StepFrames(60);
-        match = fw::World::Current().FindObjectOfType<PlayController>();
-        ASSERT_NE(match, nullptr);
-    }
-    void TearDown() override {
-        engineOwner_.reset();
-        fw::Log::SetEnabled(true);
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
+    void SetUp() override { EnterFirstBattle(60); }
 
     static fw::GameObject* Find(const std::string& name) { return fw::World::Current().Find(name, true); }
     std::vector<Enemy*> Enemies() const { return fw::World::Current().FindObjectsOfType<Enemy>(); }
-
-    fw::MemoryKeyValueStore store_;
-    std::unique_ptr<fw::Engine> engineOwner_ = std::make_unique<fw::Engine>();
-    fw::Engine& engine_ = *engineOwner_;
-    PlayController* match = nullptr;
 };
 
 TEST_F(PlaySceneTest, TheBattlefieldCarriesItsNamesAndTags) {
