@@ -13,6 +13,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/platform_commands.h"
 #include "app/game_systems.h"
+#include "core/preference.h"
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
 #include "engine/app/random.h"
@@ -23,6 +24,7 @@
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/data_folder_lock.h"
 #include "menus/screen_manager.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "scenes/game_scenes.h"
@@ -104,6 +106,7 @@ bool Application::StartUp() {
     sdlStarted_ = true;
 
     if (!config_.dataDir.empty()) fw::DataFolder::SetOverride(config_.dataDir);
+    if (!LockDataFolder()) return false;
     OpenStore();
     fw::Random::Seed(config_.seed ? *config_.seed : ClockSeed());
     fw::Screen::SetSize(config_.windowWidth, config_.windowHeight);
@@ -148,6 +151,20 @@ bool Application::StartUp() {
         fw::Log::Error("the game has no \"Load\" scene");
         return false;
     }
+    return true;
+}
+
+bool Application::LockDataFolder() {
+    const auto folder = fw::DataFolder::Get();
+    if (folder.empty()) return true;  // no folder: nothing is kept, nothing to share
+    folderLock_ = std::make_unique<fw::DataFolderLock>(folder);
+    if (folderLock_->HeldElsewhere()) {
+        fw::Log::Error("Fletchwold is already running on the data folder " + folder.string() +
+                       ". Only one copy can use a folder at a time: close the other one, or start this one "
+                       "with --data-dir DIR.");
+        return false;
+    }
+    if (!folderLock_->Held()) fw::Log::Warn("the data folder cannot be locked: " + folderLock_->Error());
     return true;
 }
 
@@ -223,7 +240,12 @@ void Application::RunDriver() {
     InstallSwitchingProbe();
     driver.SetBeforeFrame([this] { PumpEvents(); });
     AdCommands::Register(*engine_);
-    driver.Run(std::cin, std::cout, [] { return g_quitSignal != 0; });
+    // A script reads the store between commands: each command starts once the saves of the ones before
+    // it have landed, so what it reads is what a kill at that moment would leave.
+    driver.Run(std::cin, std::cout, [] {
+        Preference::FinishWrites();
+        return g_quitSignal != 0;
+    });
 }
 
 void Application::PumpEvents() {

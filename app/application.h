@@ -8,6 +8,7 @@ union SDL_Event;
 struct SDL_Window;
 
 namespace fw {
+class DataFolderLock;
 class Engine;
 class KeyValueStore;
 }  // namespace fw
@@ -20,8 +21,8 @@ class DriveClock;
 /// The running executable: sets up the data folder and its store, the clock and the seed, the engine
 /// with its systems (a window or headless), starts the "Load" scene, then runs frames until the game
 /// quits: paced to Screen::targetFrameRate in a window, exactly 1/60 s each headless, or stepped by the
-/// automation driver. Window close, SIGINT and SIGTERM quit cleanly (the game saves); minimising or
-/// losing focus pauses, restoring resumes.
+/// automation driver. A second copy started on a data folder in use is refused. Window close, SIGINT and
+/// SIGTERM quit cleanly (the game saves); minimising or losing focus pauses, restoring resumes.
 class Application {
   public:
     explicit Application(AppConfig config);
@@ -38,6 +39,8 @@ class Application {
     fw::Engine& engine() { return *engine_; }
 
   private:
+    /// False when another copy of the game runs on the data folder.
+    bool LockDataFolder();
     void OpenStore();
     void RunFrames();
     void RunDriver();
@@ -53,6 +56,7 @@ class Application {
 
     AppConfig config_;
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<fw::DataFolderLock> folderLock_;
     std::unique_ptr<fw::KeyValueStore> store_;
     std::unique_ptr<fw::Engine> engine_;
     std::unique_ptr<AppLifecycle> lifecycle_;

@@ -11,6 +11,7 @@
 #include "core/toast_sink.h"
 #include "engine/app/log.h"
 #include "engine/app/screen.h"
+#include "engine/app/time.h"
 #include "engine/object/world.h"
 
 namespace fletchwold {
@@ -74,21 +75,47 @@ void GameController::Start() {
 
 // The operating system reports going to the background and coming back with the same message; the game
 // is saved on both.
-void GameController::OnApplicationPause(bool /*paused*/) { Preference::Instance().SaveData(); }
+// On a phone the system may end the game at any moment in the background: the save must have landed.
+void GameController::OnApplicationPause(bool /*paused*/) { Preference::Instance().SaveDataAndWait(); }
 
-void GameController::OnApplicationQuit() { Preference::Instance().SaveData(); }
+void GameController::OnApplicationQuit() { Preference::Instance().SaveDataAndWait(); }
+
+void GameController::Update() {
+    const bool inBattle = PlayController() != nullptr;
+    // The result of the battle before was saved in the background; this one does not go on without it.
+    if (inBattle && !_inBattle) Preference::Instance().WaitForSaves();
+    _inBattle = inBattle;
+    // In the menus every change is progress (upgrades, crafting, chests, equipment); a battle keeps its
+    // own save moments.
+    const double now = fw::Time::unscaledTime();
+    if (inBattle || now < _nextProgressCheck) return;
+    _nextProgressCheck = now + kProgressSaveInterval;
+    Preference::Instance().SaveIfChanged();
+}
 
 void GameController::PurchaseSuccess(const std::string& product) {
+    GrantPurchase(product);
+    ShowPurchase(product);
+}
+
+void GameController::ShowPurchase(const std::string& product) {
     ToastSink::Show(TextData::PURCHASE_SUCCESS);
+    if (product == kSuperPackage) {
+        Run(PurchaseScreens::HideOffer);
+        Run(PurchaseScreens::HideOfferButton);
+        DataManager::Instance().ArcherWarning = true;
+        return;
+    }
+    Run(PurchaseScreens::FlyGems);
+}
+
+void GameController::GrantPurchase(const std::string& product) {
     DataGame& game = Preference::Instance().DataGame;
     game.IsMakePurchase = true;
 
     if (product == kSuperPackage) {
-        Run(PurchaseScreens::HideOffer);
         game.IsPurchaseOffer = true;
-        Run(PurchaseScreens::HideOfferButton);
         DataManager& data = DataManager::Instance();
-        data.ArcherWarning = true;
         for (PropertyType type : {PropertyType::ARMOR, PropertyType::RING, PropertyType::BOW}) {
             auto item = std::make_shared<PropertyInfo>();
             item->CharacterProperty = data.CreateProperty(type, 5);
@@ -102,7 +129,6 @@ void GameController::PurchaseSuccess(const std::string& product) {
 
     if (const auto row = DataManager::Instance().GetProductInfo(product))
         DataManager::Instance().EarnGem(row->Value);
-    Run(PurchaseScreens::FlyGems);
 }
 
 }  // namespace fletchwold

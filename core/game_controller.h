@@ -60,10 +60,14 @@ class GameController : public BaseController {
     /// The game's page in the app store (a build setting).
     static std::string LinkGame();
 
-    /// Grants a completed purchase of `product` (a store product id of the product table): the toast,
-    /// the end of advertisements, then either the super offer's three items or the product's gems.
-    /// Not saved here: the purchase reaches storage at the next pause or quit.
+    /// Grants a completed purchase of `product` (a store product id of the product table) and shows it:
+    /// GrantPurchase then ShowPurchase. Not saved here.
     void PurchaseSuccess(const std::string& product);
+    /// What a purchase of `product` puts into the saved game: the end of advertisements, then either the
+    /// super offer's three items or the product's gems. Changes nothing on screen.
+    void GrantPurchase(const std::string& product);
+    /// What the player sees of a granted purchase: the toast, the offer taken down, the gems flying.
+    void ShowPurchase(const std::string& product);
 
     /// A lookup publishing the first T among the hub's descendants, inactive ones included.
     template <class T>
@@ -89,11 +93,19 @@ class GameController : public BaseController {
   protected:
     void Awake() override;
     void Start() override;
+    /// Stores menu progress within a second of the change, and holds a battle until the result before
+    /// it is stored.
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
   private:
+    /// How often progress made outside a battle is looked for and saved, in seconds of unscaled time.
+    static constexpr double kProgressSaveInterval = 0.5;
+
     std::vector<ServiceLookup> _lookups;
+    double _nextProgressCheck = 0;
+    bool _inBattle = false;
     static fw::Ref<GameController> _gameController;
 };
 

@@ -2,10 +2,24 @@
 
 #include "core/data_game_document.h"
 #include "core/data_manager.h"
+#include "core/text_data.h"
+#include "core/toast_sink.h"
 #include "engine/app/log.h"
 #include "engine/storage/key_value_store.h"
 
 namespace fletchwold {
+
+namespace {
+// The writer serialises its own copy while the game goes on changing the live tree, so the copy shares
+// no item with it.
+std::shared_ptr<const fletchwold::DataGame> Detached(const fletchwold::DataGame& game) {
+    auto copy = std::make_shared<fletchwold::DataGame>(game);
+    for (auto& item : copy->PlayerInfo.PropertyInfo) {
+        if (item) item = std::make_shared<PropertyInfo>(*item);
+    }
+    return copy;
+}
+}  // namespace
 
 std::unique_ptr<Preference> Preference::_instance;
 
@@ -18,32 +32,69 @@ Preference& Preference::Instance() {
 
 void Preference::ResetForTests() { _instance.reset(); }
 
-Preference::Preference() { LoadData(); }
+void Preference::ReportFault(const std::string& message) {
+    const bool enabled = fw::Log::IsEnabled();
+    fw::Log::SetEnabled(true);
+    fw::Log::Error(message);
+    fw::Log::SetEnabled(enabled);
+}
+
+Preference::Preference() : _writer(std::make_unique<fw::CoalescingWorker>()) {
+    // A write under way must land before the store it writes to is replaced.
+    fw::KeyValueStore::SetBeforeChange(&FinishWrites);
+    LoadData();
+}
+
+Preference::~Preference() {
+    _writer->Flush();
+    fw::KeyValueStore::SetBeforeChange(nullptr);
+}
+
+void Preference::FinishWrites() {
+    if (_instance) _instance->_writer->Flush();
+}
 
 void Preference::LoadData() {
     fw::KeyValueStore& store = fw::KeyValueStore::Current();
-    std::optional<std::string> text = store.Get(DATA);
-    if (!text) {
+    _storage = fw::KeyValueStore::HasInstalled() ? Storage::Kept : Storage::NotKept;
+    fw::KeyValueStore::Lookup found;
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        found = store.Find(DATA);
+        if (found.status != fw::KeyValueStore::Lookup::Status::Failed) break;
+    }
+    if (found.status == fw::KeyValueStore::Lookup::Status::Failed) {
+        // Whatever is stored may be perfectly good: never write over what could not be read.
+        _storage = Storage::Closed;
+        DataGame = fletchwold::DataGame();
+        _lastSaved = Detached(DataGame);
         _isLoad = true;
-        SaveData();
+        SaveFailed("the saved game could not be read (" + store.LastError() + ")");
+        return;
+    }
+    if (found.status == fw::KeyValueStore::Lookup::Status::Missing) {
+        _isLoad = true;
+        SaveDataAndWait();
         return;
     }
     fletchwold::DataGame loaded;
     std::string error;
-    if (!DataGameDocument::Read(*text, loaded, &error)) {
-        fw::Log::Error("The saved game cannot be read (" + error + ").");
+    if (!DataGameDocument::Read(found.value, loaded, &error)) {
+        ReportFault("The saved game cannot be read (" + error + ").");
         // Without a safe copy of the stored text, saving would destroy it: refuse to save this run.
-        if (!KeepUnreadable(*text)) {
-            fw::Log::Error("The unreadable saved game could not be copied aside; nothing is saved this run.");
+        if (!KeepUnreadable(found.value)) {
+            _storage = Storage::Closed;
+            _isLoad = true;
+            SaveFailed("the unreadable saved game could not be copied aside");
             return;
         }
         DataGame = fletchwold::DataGame();
         _isLoad = true;
-        SaveData();
+        SaveDataAndWait();
         return;
     }
     DataGame = std::move(loaded);
     FixData();
+    _lastSaved = Detached(DataGame);
     _isLoad = true;
 }
 
@@ -56,7 +107,7 @@ bool Preference::KeepUnreadable(const std::string& text) {
     if (!store.Set(key, text)) {
         return false;
     }
-    fw::Log::Error("The unreadable saved game is kept unchanged under \"" + key + "\"; a new game starts.");
+    ReportFault("The unreadable saved game is kept unchanged under \"" + key + "\"; a new game starts.");
     return true;
 }
 
@@ -76,11 +127,53 @@ bool Preference::SaveData() {
     if (!_isLoad) {
         return false;
     }
-    if (!fw::KeyValueStore::Current().Set(DATA, DataGameDocument::Write(DataGame))) {
-        fw::Log::Error("The saved game could not be written.");
+    if (_storage == Storage::Closed) {
+        SaveFailed("this run writes nothing, so the stored game is kept as it is");
         return false;
     }
-    return true;
+    _lastSaved = Detached(DataGame);
+    fw::KeyValueStore* store = &fw::KeyValueStore::Current();
+    const bool kept = _storage == Storage::Kept;
+    CheckWrites();
+    _lastTicket = _writer->Submit(
+        [store, game = _lastSaved] { return store->Set(DATA, DataGameDocument::Write(*game)); });
+    if (!kept) SaveFailed("no store could be opened; nothing is kept after this run");
+    return kept;
+}
+
+bool Preference::SaveDataAndWait() {
+    if (!SaveData()) return false;
+    return WaitForSaves();
+}
+
+bool Preference::WaitForSaves() {
+    const bool ok = _writer->Wait(_lastTicket);
+    CheckWrites();
+    return ok && _storage == Storage::Kept;
+}
+
+void Preference::SaveIfChanged() {
+    CheckWrites();
+    if (_isLoad && _storage != Storage::Closed && (!_lastSaved || !(DataGame == *_lastSaved))) SaveData();
+}
+
+void Preference::CheckWrites() {
+    const auto [ticket, ok] = _writer->LastFinished();
+    if (ticket == _checkedTicket || _storage != Storage::Kept) return;
+    _checkedTicket = ticket;
+    if (ok) {
+        // Told again if saving fails again later.
+        _toldNotKept = false;
+        return;
+    }
+    SaveFailed(fw::KeyValueStore::Current().LastError());
+}
+
+void Preference::SaveFailed(const std::string& why) {
+    if (_toldNotKept) return;
+    _toldNotKept = true;
+    ReportFault("The game is not being saved: " + (why.empty() ? std::string("the store refused it") : why));
+    ToastSink::Show(TextData::PROGRESS_NOT_KEPT);
 }
 
 }  // namespace fletchwold

@@ -68,6 +68,10 @@ class TextData {
     static inline const std::string TIME_REMAIN = "Today's Left: <color=#A0EFFF>{0}</color>";
     static inline const std::string TIME_FREE_BOX = "Free chest in: <color=#A0EFFF>{0}</color>";
     static inline const std::string COMEBACK_TOMORROW = "Comeback tomorrow!";
+    static inline const std::string PROGRESS_NOT_KEPT =
+        "Your progress is not being kept: the device cannot store the game right now.";
+    static inline const std::string PURCHASE_WAITS_FOR_SPACE =
+        "Your purchase is paid and will arrive once the device can store the game again.";
 };
 
 }  // namespace fletchwold

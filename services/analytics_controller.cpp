@@ -73,8 +73,9 @@ void AnalyticsController::SendAppEvent(const std::string& eventName, std::option
 
 void AnalyticsController::LogInApp(const PurchaseEventArgs& purchaseEventArgs) {
     const Product& product = purchaseEventArgs.purchasedProduct;
-    SocialSdk::Current().LogPurchase(product.metadata.localizedPrice, product.metadata.isoCurrencyCode,
-                                     {{"product_id", product.definition.id}});
+    SocialSdk::Current().LogPurchase(
+        product.metadata.localizedPrice, product.metadata.isoCurrencyCode,
+        {{"product_id", product.definition.id}, {"transaction_id", product.transactionID}});
 }
 
 }  // namespace fletchwold

@@ -1,7 +1,12 @@
 #include "services/purchase_controller.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/game_controller.h"
 #include "core/preference.h"
+#include "core/text_data.h"
+#include "core/toast_sink.h"
 #include "engine/app/log.h"
 #include "engine/object/inspect_writer.h"
 #include "engine/object/ref.h"
@@ -103,20 +108,25 @@ PurchaseProcessingResult PurchaseController::ProcessPurchase(const PurchaseEvent
     }
     // Without the hub nothing can be granted; the store keeps the purchase for the next start.
     if (!hub) return PurchaseProcessingResult::Pending;
-    for (const char* product : kProducts) {
-        if (id == product) {
-            hub->PurchaseSuccess(product);
-            if (!transaction.empty()) preference.DataGame.RecordGranted(transaction);
-            break;
-        }
-    }
-    AnalyticsController::LogInApp(args);
-    // The grant and its transaction id reach storage together, or the transaction stays open. If it stays
-    // open the grant is still in memory with its id, so whichever save lands first settles it.
-    if (!preference.SaveData()) {
-        fw::Log::Error("ProcessPurchase: the game was not saved; '" + id + "' stays open at the store");
+    const char* const* known = std::find(std::begin(kProducts), std::end(kProducts), id);
+    if (known == std::end(kProducts)) return PurchaseProcessingResult::Complete;
+
+    // The grant and its transaction id reach storage together before anything is shown or closed. A
+    // grant that cannot be stored is taken back whole: the store keeps the purchase open and delivers it
+    // again, so it is granted exactly once, when the game can keep it.
+    const DataGame before = preference.DataGame;
+    hub->GrantPurchase(id);
+    if (!transaction.empty()) preference.DataGame.RecordGranted(transaction);
+    if (!preference.SaveDataAndWait()) {
+        preference.DataGame = before;
+        Preference::ReportFault("ProcessPurchase: the game could not be stored; '" + id + "' (" +
+                                transaction + ") stays open at the store");
+        ToastSink::Show(TextData::PURCHASE_WAITS_FOR_SPACE);
         return PurchaseProcessingResult::Pending;
     }
+    hub->ShowPurchase(id);
+    // Reported once, after the grant is stored: a replay of this transaction is only closed above.
+    AnalyticsController::LogInApp(args);
     return PurchaseProcessingResult::Complete;
 }
 

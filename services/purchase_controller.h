@@ -15,10 +15,11 @@ class StoreListener;
 
 /// The game's side of the in-app store: registers the eight products at start, starts purchases for the
 /// shop and the offer, gives their localized prices, and grants what the store reports as bought. A
-/// purchase is granted and the game saved, with the transaction's id, before the store hears that it
-/// was processed: killed at any moment, the game neither loses a paid purchase (the store delivers it
-/// again at the next start) nor grants it twice (a delivered transaction already in the saved game is
-/// only closed). Lives under the hub for the whole run. Main thread only.
+/// purchase is granted and the game stored, with the transaction's id, before it is shown, reported or
+/// answered as processed: killed at any moment, the game neither loses a paid purchase (the store
+/// delivers it again at the next start) nor grants it twice (a delivered transaction already in the saved
+/// game is only closed). A grant that cannot be stored is taken back and the purchase stays open at the
+/// store. Lives under the hub for the whole run. Main thread only.
 class PurchaseController : public BaseController {
   public:
     static constexpr const char* PackageGem1 = "fletchwold.package.gem.1";
@@ -51,8 +52,9 @@ class PurchaseController : public BaseController {
     // The store's callbacks.
     void OnInitialized(StoreController* controller, ExtensionProvider* extensions);
     void OnInitializeFailed(InitializationFailureReason error);
-    /// Grants a completed purchase, saves the game, reports the purchase; Pending when the save did not
-    /// land (the store then keeps the transaction open and delivers it again at the next start).
+    /// Grants a completed purchase, stores the game, then shows and reports the purchase; Pending, with
+    /// the grant taken back, when the game could not be stored (the store keeps the transaction open and
+    /// delivers it again).
     PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args);
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason failureReason);
 

@@ -29,9 +29,11 @@ class StatementUse {
     sqlite3_stmt* statement_;
 };
 
+// Only these prove the file itself damaged. A file that cannot be opened, is locked, or sits on a full
+// or failing disk may be perfectly good: it is never moved aside for that.
 bool IsDamage(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 }  // namespace
 
@@ -52,6 +54,11 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::filesyst
     Close();
     std::error_code ignored;
     const bool existed = std::filesystem::exists(file, ignored);
+    // A folder where the file belongs holds no store at all; moved aside, nothing in it is lost.
+    if (std::filesystem::is_directory(file, ignored)) {
+        Log::Warn("The store " + file.string() + " is a folder");
+        return OpenResult::Damaged;
+    }
     const auto fail = [&](int code, const char* step) {
         const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         Log::Warn("The store " + file.string() + " failed to " + step + ": " + reason);
@@ -153,42 +160,64 @@ bool SqliteKeyValueStore::MoveAside(const std::filesystem::path& file) {
     return true;
 }
 
+void SqliteKeyValueStore::Failed(const char* what, std::string_view key) {
+    lastError_ = std::string("could not ") + what + " \"" + std::string(key) +
+                 "\": " + (db_ ? sqlite3_errmsg(db_) : "the store is closed");
+}
+
+std::string SqliteKeyValueStore::LastError() {
+    std::lock_guard lock(mutex_);
+    return lastError_;
+}
+
 std::optional<std::string> SqliteKeyValueStore::Get(std::string_view key) {
-    if (!db_) {
+    Lookup found = Find(key);
+    if (found.status != Lookup::Status::Found) {
         return std::nullopt;
+    }
+    return std::move(found.value);
+}
+
+SqliteKeyValueStore::Lookup SqliteKeyValueStore::Find(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    if (!db_) {
+        Failed("read", key);
+        return {Lookup::Status::Failed, {}};
     }
     StatementUse use(get_);
     if (!BindText(get_, 1, key)) {
-        return std::nullopt;
+        Failed("read", key);
+        return {Lookup::Status::Failed, {}};
     }
     const int code = sqlite3_step(get_);
     if (code == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
         const int size = sqlite3_column_bytes(get_, 0);
-        return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+        return {Lookup::Status::Found, text ? std::string(text, static_cast<size_t>(size)) : std::string()};
     }
-    if (code != SQLITE_DONE) {
-        Log::Error("The store could not read \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+    if (code == SQLITE_DONE) {
+        return {Lookup::Status::Missing, {}};
     }
-    return std::nullopt;
+    Failed("read", key);
+    return {Lookup::Status::Failed, {}};
 }
 
 bool SqliteKeyValueStore::Set(std::string_view key, std::string_view value) {
+    std::lock_guard lock(mutex_);
     if (!db_) {
+        Failed("write", key);
         return false;
     }
     StatementUse use(set_);
-    if (!BindText(set_, 1, key) || !BindText(set_, 2, value)) {
-        return false;
-    }
-    if (sqlite3_step(set_) != SQLITE_DONE) {
-        Log::Error("The store could not write \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+    if (!BindText(set_, 1, key) || !BindText(set_, 2, value) || sqlite3_step(set_) != SQLITE_DONE) {
+        Failed("write", key);
         return false;
     }
     return true;
 }
 
 bool SqliteKeyValueStore::Delete(std::string_view key) {
+    std::lock_guard lock(mutex_);
     if (!db_) {
         return false;
     }
@@ -197,6 +226,7 @@ bool SqliteKeyValueStore::Delete(std::string_view key) {
 }
 
 bool SqliteKeyValueStore::Has(std::string_view key) {
+    std::lock_guard lock(mutex_);
     if (!db_) {
         return false;
     }
@@ -205,6 +235,7 @@ bool SqliteKeyValueStore::Has(std::string_view key) {
 }
 
 std::vector<std::string> SqliteKeyValueStore::Keys() {
+    std::lock_guard lock(mutex_);
     std::vector<std::string> keys;
     if (!db_) {
         return keys;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <mutex>
 
 #include "engine/storage/key_value_store.h"
 
@@ -13,9 +14,13 @@ namespace fw {
 /// Each write is a single statement, hence its own transaction. Keys and values are always bound as
 /// parameters, never spliced into SQL. Values are stored as UTF-8 text exactly as given.
 ///
-/// A file that cannot be opened as a database, or fails SQLite's quick check, is moved aside as
+/// A file that SQLite proves damaged (not a database, or failing its quick check) is moved aside as
 /// "<file>.corrupt-<n>" (with its -wal and -shm companions), never deleted, and a fresh store is made.
-/// A file locked by another process is left alone; the store then stays closed.
+/// Any other fault at opening (a file locked by another process, a companion that cannot be opened, a
+/// full disk) leaves the file as it is; the store then stays closed.
+///
+/// Safe to use from several threads: each operation holds the store's lock (the game writes from its
+/// save worker while the main thread may read).
 class SqliteKeyValueStore final : public KeyValueStore {
   public:
     /// Default file name inside the data folder.
@@ -33,6 +38,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     const std::filesystem::path& MovedAsideTo() const { return movedAsideTo_; }
 
     std::optional<std::string> Get(std::string_view key) override;
+    Lookup Find(std::string_view key) override;
+    std::string LastError() override;
     bool Set(std::string_view key, std::string_view value) override;
     bool Delete(std::string_view key) override;
     bool Has(std::string_view key) override;
@@ -43,6 +50,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
     OpenResult TryOpen(const std::filesystem::path& file);
     void Close();
     bool MoveAside(const std::filesystem::path& file);
+    void Failed(const char* what, std::string_view key);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
@@ -50,6 +58,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
     std::filesystem::path movedAsideTo_;
+    std::mutex mutex_;
+    std::string lastError_;
 };
 
 }  // namespace fw

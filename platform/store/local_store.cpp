@@ -79,7 +79,23 @@ void LocalStore::DeliverUnprocessed() {
         if (!listener_) return;
         if (listener_->ProcessPurchase({purchased}) == PurchaseProcessingResult::Complete)
             journal_.Remove(entry.transaction);
+        else
+            RetryLater();
     }
+    if (journal_.dirty()) RetryLater();
+}
+
+void LocalStore::RetryLater() {
+    if (retrying_) return;
+    retrying_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    fw::MainThreadQueue::PostAfter(kRetrySeconds, [this, alive] {
+        if (!alive.lock()) return;
+        retrying_ = false;
+        if (!initialized_) return;
+        journal_.Sync();
+        DeliverUnprocessed();
+    });
 }
 
 const Product* LocalStore::WithID(const std::string& id) const {
@@ -95,6 +111,8 @@ void LocalStore::InitiatePurchase(const Product& product) {
     if (!listed || !listed->availableToPurchase)
         return ReportFailure(product, PurchaseFailureReason::ProductUnavailable);
     if (waiting_) return ReportFailure(product, PurchaseFailureReason::ExistingPurchasePending);
+    // A purchase is only taken when it can be recorded until the game has it.
+    if (!journal_.Sync()) return ReportFailure(product, PurchaseFailureReason::PurchasingUnavailable);
 
     const std::string id = listed->definition.id;
     waiting_ = id;
@@ -135,9 +153,14 @@ void LocalStore::Deliver(const Product& purchased) {
     if (!listener_) return;
     if (listener_->ProcessPurchase({purchased}) == PurchaseProcessingResult::Complete)
         journal_.Remove(purchased.transactionID);
+    else
+        RetryLater();
+    if (journal_.dirty()) RetryLater();
 }
 
-void LocalStore::ConfirmPendingPurchase(const Product& product) { journal_.Remove(product.transactionID); }
+void LocalStore::ConfirmPendingPurchase(const Product& product) {
+    if (!journal_.Remove(product.transactionID)) RetryLater();
+}
 
 void LocalStore::RestoreTransactions(std::function<void(bool success)> done) {
     const bool started = initialized_;

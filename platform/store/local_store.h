@@ -18,7 +18,10 @@ namespace fletchwold {
 /// The store on the desktop: the catalogue of StoreCatalogue, a confirmation box for each purchase
 /// (answered by the player's press or by the driver's `store finish`), and the journal that keeps every
 /// paid transaction until the game has processed it, so it is delivered again at the next start if the
-/// game was killed first. In Ready mode it starts a fixed moment after Initialize; Offline it never
+/// game was killed first. A purchase the game answers Pending (it could not store the grant) stays in
+/// the journal and is delivered again every kRetrySeconds until the game takes it; while the journal
+/// itself cannot be written, that is retried too and no new purchase is taken, since none could be
+/// kept. In Ready mode it starts a fixed moment after Initialize; Offline it never
 /// does (as a store without a connection). Every callback reaches the listener on the main thread.
 class LocalStore final : public Purchasing,
                          public StoreController,
@@ -29,6 +32,8 @@ class LocalStore final : public Purchasing,
 
     /// Unscaled seconds from Initialize to the store's answer.
     static constexpr double kStartSeconds = 0.2;
+    /// Unscaled seconds between deliveries of a purchase the game could not take yet.
+    static constexpr double kRetrySeconds = 5.0;
     /// The journal's file in the data folder.
     static constexpr const char* kJournalFile = "store_journal.jsonl";
     /// Name of the confirmation box's root object.
@@ -71,6 +76,8 @@ class LocalStore final : public Purchasing,
   private:
     void Start(std::vector<std::pair<std::string, ProductType>> requested);
     void DeliverUnprocessed();
+    /// Delivers the open purchases again later (and rewrites a journal that failed to), once at a time.
+    void RetryLater();
     void Deliver(const Product& purchased);
     void ReportFailure(const Product& product, PurchaseFailureReason reason);
     void ClosePrompt();
@@ -83,6 +90,7 @@ class LocalStore final : public Purchasing,
     std::vector<Product> products_;
     bool initialized_ = false;
     std::optional<std::string> waiting_;
+    bool retrying_ = false;
     fw::Ref<fw::GameObject> prompt_;
     /// Read by queued work to tell whether this store still exists.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -13,6 +13,7 @@ StoreJournal::StoreJournal(std::filesystem::path file) : file_(std::move(file)) 
 
 void StoreJournal::Load() {
     entries_.clear();
+    dirty_ = false;
     if (file_.empty()) return;
     for (const std::string& line : DataFile::ReadLines(file_)) {
         const auto object = JsonValue::Parse(line);
@@ -41,7 +42,10 @@ bool StoreJournal::Remove(const std::string& transaction) {
     return Write();
 }
 
-bool StoreJournal::Write() const {
+bool StoreJournal::Sync() { return !dirty_ || Write(); }
+
+bool StoreJournal::Write() {
+    dirty_ = false;
     if (file_.empty()) return true;
     std::string content;
     for (const Entry& entry : entries_) {
@@ -52,6 +56,7 @@ bool StoreJournal::Write() const {
         content += '\n';
     }
     if (DataFile::Replace(file_, content)) return true;
+    dirty_ = true;
     fw::Log::Error("store journal: cannot write " + file_.string());
     return false;
 }

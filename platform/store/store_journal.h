@@ -26,12 +26,18 @@ class StoreJournal {
     bool Add(Entry entry);
     /// Forgets a processed transaction; false when the change did not reach the disk.
     bool Remove(const std::string& transaction);
+    /// True when the file does not hold the entries (the last change failed to reach the disk).
+    bool dirty() const { return dirty_; }
+    /// Writes the entries again if the last change did not reach the disk; true when the file holds
+    /// them now.
+    bool Sync();
 
   private:
-    bool Write() const;
+    bool Write();
 
     std::filesystem::path file_;
     std::vector<Entry> entries_;
+    bool dirty_ = false;
 };
 
 }  // namespace fletchwold

@@ -55,7 +55,7 @@ TEST_F(FirstStartFlowTest, AFirstStartStoresTheNewGameAndGoesToTheTutorialBattle
     EXPECT_TRUE(Has(answers[4], "\"scene\":\"Play\"")) << answers[4];
     EXPECT_TRUE(Has(answers[4], "\"timeScale\":1")) << answers[4];
     EXPECT_TRUE(Has(answers[6], "\"ok\":true")) << answers[6];
-    EXPECT_NE(answers[6], answers[1]);  // the daily check and the rest reach storage on pause
+    EXPECT_FALSE(Has(answers[6], "<DailyRewardLastTime>0<")) << "the daily check reaches storage";
 }
 
 TEST_F(FirstStartFlowTest, TheGameStaysInTheLoadSceneForHalfASecond) {

@@ -63,7 +63,7 @@ TEST_F(PreferenceTest, TheFirstStartStoresTheNewGameAtOnceAndTheNextLoadsIt) {
     EXPECT_TRUE(Preference::Instance().DataGame.IsTutorial);
 
     Preference::Instance().DataGame.PlayerInfo.Gold = 250;
-    Preference::Instance().SaveData();
+    Preference::Instance().SaveDataAndWait();
     Preference::ResetForTests();
     EXPECT_EQ(Preference::Instance().DataGame.PlayerInfo.Gold, 250);
     EXPECT_TRUE(errors_.empty());
@@ -110,7 +110,7 @@ TEST_F(PreferenceTest, AnUnreadableEntryIsKeptAsItWasAndANewGameGoesOn) {
     EXPECT_NE(errors_.front().find("Gold: not an int"), std::string::npos) << errors_.front();
 
     preference.DataGame.PlayerInfo.Gem = 9;
-    preference.SaveData();
+    preference.SaveDataAndWait();
     EXPECT_NE(Stored("Fletchwold").find("<Gem>9</Gem>"), std::string::npos) << "later progress is saved";
 
     // A second unreadable entry never overwrites the first copy.
@@ -133,14 +133,14 @@ TEST_F(PreferenceTest, WithoutASafeCopyNothingIsSavedThatRun) {
 
     Preference& preference = Preference::Instance();
     preference.DataGame.PlayerInfo.Gold = 100;
-    preference.SaveData();
+    preference.SaveDataAndWait();
     EXPECT_EQ(Stored("Fletchwold"), broken);
     EXPECT_EQ(store_.Keys(), std::vector<std::string>{"Fletchwold"});
 }
 
 TEST_F(PreferenceTest, AFailedWriteIsLogged) {
     store_.refuse = [](const std::string&) { return true; };
-    Preference::Instance().SaveData();
+    Preference::Instance().SaveDataAndWait();
     EXPECT_FALSE(store_.Has("Fletchwold"));
     EXPECT_FALSE(errors_.empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -51,7 +52,7 @@ constexpr const char* kSuper = "fletchwold.product.superoffer";
 /// Storage that can refuse writes, as a full disk would.
 class FailingStore final : public fw::KeyValueStore {
   public:
-    bool failWrites = false;
+    std::atomic<bool> failWrites = false;
     std::optional<std::string> Get(std::string_view key) override { return inner_.Get(key); }
     bool Set(std::string_view key, std::string_view value) override {
         return !failWrites && inner_.Set(key, value);
@@ -279,26 +280,28 @@ TEST_F(HubServicesTest, OpenTransactionsOfAnEarlierRunAreGrantedAtStartUnlessAlr
     EXPECT_EQ(DataFile::ReadLines(dataDir_ / LocalStore::kJournalFile).size(), 0u);
 }
 
-TEST_F(HubServicesTest, APurchaseWhoseSaveFailsStaysOpenAndIsNotGrantedTwiceLater) {
+TEST_F(HubServicesTest, APurchaseWhoseSaveFailsStaysOwedAndArrivesOnceWhenTheGameCanBeStored) {
     Start();
     Step(0.3);
     const int gems = Game().PlayerInfo.Gem;
     store_.failWrites = true;
     Store().BuyProduct(kGem3);
     ASSERT_TRUE(LocalStore::Shared().CompletePurchase(kGem3));
-    EXPECT_EQ(Game().PlayerInfo.Gem, gems + 125);
-    ASSERT_EQ(LocalStore::Shared().unprocessed().size(), 1u) << "kept open for the next start";
+    EXPECT_EQ(Game().PlayerInfo.Gem, gems) << "a grant that cannot be stored is not shown as made";
+    ASSERT_EQ(LocalStore::Shared().unprocessed().size(), 1u) << "kept open at the store";
 
-    // The disk recovers and the next pause saves the grant with its transaction; the next start only
-    // closes the transaction.
+    // The disk recovers: the store delivers it again, the grant lands with its transaction and closes it.
     store_.failWrites = false;
-    engine_->Pause();
+    Step(LocalStore::kRetrySeconds + 0.5);
+    EXPECT_EQ(Game().PlayerInfo.Gem, gems + 125);
+    EXPECT_TRUE(LocalStore::Shared().unprocessed().empty());
+
+    // Stored with it: the next start neither loses nor repeats it.
     Preference::ResetForTests();
     PurchaseController::ResetStoreForTests();
     Start();
     Step(0.3);
     EXPECT_EQ(Game().PlayerInfo.Gem, gems + 125);
-    EXPECT_TRUE(LocalStore::Shared().unprocessed().empty());
 }
 
 TEST_F(HubServicesTest, EachPauseReplacesTheRemindersWithThreeDueInOneTwoAndSevenDays) {
