@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
@@ -25,6 +26,8 @@ constexpr int kMaxStar = DataManager::MaxStar;
 constexpr int kMaxAvatar = 12;
 // Beyond this level the tower's next upgrade would cost more gold than a balance can hold.
 constexpr int kMaxTowerLevel = 40000;
+// Skills level with their item; no item levels past this.
+constexpr int kMaxSkillLevel = 1000;
 
 // One field of a record as the document holds it: its element name and how to write and read it.
 // Each record's table lists its fields in declaration order, which is the document's order.
@@ -150,8 +153,22 @@ class Writer {
         CloseLine(name);
     }
 
+    void Value(const char* name, const std::vector<std::shared_ptr<PropertyInfo>>& items) {
+        if (items.size() <= DataGameDocument::kMaxItems) {
+            Entries(name, items);
+        } else {
+            Entries(name, DataGameDocument::KeptItems(items));
+        }
+    }
+
     template <typename Entry>
     void Value(const char* name, const std::vector<Entry>& entries) {
+        Entries(name, entries);
+    }
+
+  private:
+    template <typename Entry>
+    void Entries(const char* name, const std::vector<Entry>& entries) {
         if (entries.empty()) {
             Indent();
             out_ += '<';
@@ -168,7 +185,6 @@ class Writer {
         CloseLine(name);
     }
 
-  private:
     template <typename Record>
     void Members(const Record& record) {
         ++depth_;
@@ -362,18 +378,37 @@ class Reader {
         Clamp("IdAvatar", item.IdAvatar, 0, kMaxAvatar);
         for (float* value : {&item.BonusDamage, &item.BonusHp, &item.BonusMana, &item.InscreaseBonusDamage,
                              &item.InscreaseBonusHp, &item.InscreaseBonusMana}) {
-            Finite(*value);
+            Bounded(*value);
         }
     }
     void Repair(SkillInfo& skill) {
-        Finite(skill.Value);
-        Finite(skill.InCreaseValue);
+        Bounded(skill.Value);
+        Bounded(skill.InCreaseValue);
+        Clamp("Level", skill.Level, 0, kMaxSkillLevel);
     }
     void Repair(PropertyInfo& item) {
         Clamp("Rank", item.Rank, 0, kMaxStar);
         Clamp("Level", item.Level, 0, item.MaxLevel() - 1);
     }
-    void Repair(PlayerInfo& player) { Clamp("TowerLevel", player.TowerLevel, 0, kMaxTowerLevel); }
+    void Repair(PlayerInfo& player) {
+        Clamp("TowerLevel", player.TowerLevel, 0, kMaxTowerLevel);
+        // Counts no rule makes negative; a negative one would pay for things or divide by nothing.
+        for (const auto& [name, count] : {std::pair<const char*, int*>{"FreeGemCount", &player.FreeGemCount},
+                                          {"FreeGoldCount", &player.FreeGoldCount},
+                                          {"Energy", &player.Energy},
+                                          {"Gem", &player.Gem},
+                                          {"Gold", &player.Gold},
+                                          {"ManaBotle", &player.ManaBotle},
+                                          {"LastId", &player.LastId}}) {
+            Clamp(name, *count, 0, std::numeric_limits<int>::max());
+        }
+        if (player.PropertyInfo.size() > DataGameDocument::kMaxItems) {
+            Repaired(std::to_string(player.PropertyInfo.size()) + " items, more than the " +
+                     std::to_string(DataGameDocument::kMaxItems) + " kept; the equipped ones and the first " +
+                     "others are kept");
+            player.PropertyInfo = DataGameDocument::KeptItems(player.PropertyInfo);
+        }
+    }
     void Repair(GameConfig& config) {
         if (std::isnan(config.TimeCanWatchAds)) {
             config.TimeCanWatchAds = GameConfig{}.TimeCanWatchAds;
@@ -403,11 +438,18 @@ class Reader {
             value = clamped;
         }
     }
-    // Item values are sums and products of the stored numbers; a non-finite one reads as 0.
-    void Finite(float& value) {
+    // Item values are sums and products of the stored numbers: a non-finite one reads as 0, a huge one
+    // is brought to the bound the rules can add up and turn into whole numbers.
+    void Bounded(float& value) {
         if (!std::isfinite(value)) {
             value = 0;
             Repaired("a value that is not finite, set to 0");
+            return;
+        }
+        const float clamped = std::clamp(value, -DataGameDocument::kMaxValue, DataGameDocument::kMaxValue);
+        if (clamped != value) {
+            Repaired("a value of " + std::to_string(value) + " clamped to " + std::to_string(clamped));
+            value = clamped;
         }
     }
 
@@ -577,6 +619,25 @@ bool ToUtf8(std::string_view text, std::string& utf8) {
 }
 
 }  // namespace
+
+std::vector<std::shared_ptr<PropertyInfo>> DataGameDocument::KeptItems(
+    const std::vector<std::shared_ptr<PropertyInfo>>& items) {
+    if (items.size() <= kMaxItems) return items;
+    size_t equipped = 0;
+    for (const auto& item : items) equipped += item && item->InUse ? 1 : 0;
+    size_t othersRoom = kMaxItems - std::min(equipped, kMaxItems);
+    std::vector<std::shared_ptr<PropertyInfo>> kept;
+    kept.reserve(kMaxItems);
+    for (const auto& item : items) {
+        const bool inUse = item && item->InUse;
+        if (inUse || othersRoom > 0) {
+            if (!inUse) --othersRoom;
+            kept.push_back(item);
+        }
+        if (kept.size() == kMaxItems) break;
+    }
+    return kept;
+}
 
 std::string DataGameDocument::Write(const DataGame& game) {
     std::string text;

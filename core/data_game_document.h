@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data_game.h"
 
@@ -17,6 +19,17 @@ class DataGameDocument {
     static constexpr size_t kMaxTextBytes = 64u << 20;
     /// Deepest element nesting accepted; the format's own is 8.
     static constexpr int kMaxDepth = 32;
+    /// Most inventory items the game keeps: a few times what a long game gathers, and what the
+    /// equipment screen shows in bounded time and memory. Reading and writing keep the same ones (every
+    /// equipped item, then the others in order), so what is written reads back whole.
+    static constexpr size_t kMaxItems = 3000;
+    /// Largest magnitude of an item's or a skill's stored number: far above any the rules produce, and
+    /// low enough that sums over the equipment and levels stay within an int.
+    static constexpr float kMaxValue = 1.0e5f;
+
+    /// The items of `items` the game keeps, in their order (all of them up to kMaxItems).
+    static std::vector<std::shared_ptr<PropertyInfo>> KeptItems(
+        const std::vector<std::shared_ptr<PropertyInfo>>& items);
 
     /// The tree as a document.
     static std::string Write(const DataGame& game);

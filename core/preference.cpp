@@ -2,6 +2,7 @@
 
 #include "core/data_game_document.h"
 #include "core/data_manager.h"
+#include "core/moment.h"
 #include "core/text_data.h"
 #include "core/toast_sink.h"
 #include "engine/app/log.h"
@@ -18,6 +19,35 @@ std::shared_ptr<const fletchwold::DataGame> Detached(const fletchwold::DataGame&
         if (item) item = std::make_shared<PropertyInfo>(*item);
     }
     return copy;
+}
+// The longest wait of each rule that keeps a moment, in seconds: one energy point, and each free
+// chest's wait (common, rare, legend) as the shop offers them.
+constexpr int64_t kEnergyPointSeconds = 180;
+constexpr int64_t kChestWaitSeconds[] = {10 * 60, 4 * 3600, 12 * 3600};
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+bool IsTagged(int64_t moment) {
+    const auto bits = static_cast<uint64_t>(moment);
+    return (bits >> 63) == 1 && ((bits >> 62) & 1) == 0;
+}
+
+// A moment stored while the device clock ran ahead would hold its rule back until the clock gets there
+// again, years perhaps. No rule waits longer than its own full wait, so a moment further ahead of now
+// than that is brought back to it; a clock set back by less keeps the rules' own handling.
+void BringBackFromTheFuture(fletchwold::DataGame& game) {
+    const int64_t now = Moment::LocalNow();
+    const auto bound = [now](const char* name, int64_t& moment, int64_t waitSeconds) {
+        if (!IsTagged(moment)) return;
+        const int64_t latest = now + waitSeconds * kTicksPerSecond;
+        if (Moment::DecodeTagged(moment) <= latest) return;
+        moment = Moment::EncodeTagged(latest);
+        fw::Log::Warn(std::string("saved game: ") + name +
+                      " lay ahead of the clock; brought back to one full wait");
+    };
+    bound("TimeEnergy", game.PlayerInfo.TimeEnergy, kEnergyPointSeconds);
+    bound("TimeOpenNormalBox", game.TimeOpenNormalBox, kChestWaitSeconds[0]);
+    bound("TimeOpenRareBox", game.TimeOpenRareBox, kChestWaitSeconds[1]);
+    bound("TimeOpenLegendBox", game.TimeOpenLegendBox, kChestWaitSeconds[2]);
 }
 }  // namespace
 
@@ -94,6 +124,7 @@ void Preference::LoadData() {
     }
     DataGame = std::move(loaded);
     FixData();
+    BringBackFromTheFuture(DataGame);
     _lastSaved = Detached(DataGame);
     _isLoad = true;
 }

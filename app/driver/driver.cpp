@@ -1,6 +1,9 @@
 #include "app/driver/driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -256,10 +259,24 @@ DriverReply Driver::Clock(const DriverCommand& command) {
     return DriverReply::Ok(std::move(fields));
 }
 
+namespace {
+// A write can be lost past the writer's own checks (a full device takes the bytes and drops them): the
+// answer is ok only when the file reads back as a picture.
+bool HoldsPicture(const std::string& file) {
+    static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return false;
+    std::ifstream in(file, std::ios::binary);
+    char start[8] = {};
+    return in.read(start, sizeof start) && std::equal(start, start + sizeof start, kPngSignature);
+}
+}  // namespace
+
 DriverReply Driver::Screenshot(const std::string& file) {
     fw::RenderSystem* render = fw::RenderSystem::Current();
     if (!render) return DriverReply::Fail("there is no renderer to take a screenshot with");
-    if (!render->TakeScreenshot(file)) return DriverReply::Fail("could not write a screenshot to " + file);
+    if (!render->TakeScreenshot(file) || !HoldsPicture(file))
+        return DriverReply::Fail("could not write a screenshot to " + file);
     JsonValue fields = JsonValue::Object();
     fields.Set("file", file);
     return DriverReply::Ok(std::move(fields));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/app/log.h"
 #include "platform/device/device_time.h"
 #include "platform/device/installed_service.h"
 #include "platform/files/data_file.h"
@@ -52,8 +53,12 @@ void LocalAnalytics::Append(const std::string& name, JsonValue parameters) {
     line.Set("time", DeviceTime::UnixSecondsNow());
     line.Set("event", name);
     line.Set("params", std::move(parameters));
-    // A lost analytics line is not worth stopping for: the event is still counted in memory.
-    DataFile::AppendLine(file_.empty() ? DataFile::InDataFolder(kLogFile) : file_, line.Dump());
+    // A lost analytics line is not worth stopping for (the event is still counted in memory), but it is
+    // said once, and again after the log could be written for a while.
+    const std::filesystem::path file = file_.empty() ? DataFile::InDataFolder(kLogFile) : file_;
+    const bool written = DataFile::AppendLine(file, line.Dump());
+    if (!written && !toldLost_) fw::Log::Error("analytics: cannot append to " + file.string());
+    toldLost_ = !written;
 }
 
 }  // namespace fletchwold

@@ -35,6 +35,7 @@ class LocalAnalytics final : public AnalyticsSdk {
 
     std::filesystem::path file_;
     std::vector<std::string> events_;
+    bool toldLost_ = false;
 };
 
 }  // namespace fletchwold

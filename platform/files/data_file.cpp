@@ -70,8 +70,8 @@ bool DataFile::Replace(const std::filesystem::path& file, std::string_view conte
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    ::close(fd);
+    bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
     if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
@@ -87,8 +87,7 @@ bool DataFile::AppendLine(const std::filesystem::path& file, std::string_view li
     std::string whole(line);
     whole += '\n';
     const bool written = WriteAll(fd, whole);
-    ::close(fd);
-    return written;
+    return ::close(fd) == 0 && written;
 }
 
 }  // namespace fletchwold

@@ -32,7 +32,7 @@ constexpr const char* kSmallGame = R"(<?xml version="1.0" encoding="utf-16"?>
     <FreeGoldCount>4</FreeGoldCount>
     <Energy>30</Energy>
     <Gem>12</Gem>
-    <Gold>-3</Gold>
+    <Gold>3</Gold>
     <TimeEnergy>0</TimeEnergy>
     <ManaBotle>1</ManaBotle>
     <PropertyInfo>
@@ -93,7 +93,7 @@ DataGame SmallGame() {
     game.PlayerInfo.FreeGoldCount = 4;
     game.PlayerInfo.Energy = 30;
     game.PlayerInfo.Gem = 12;
-    game.PlayerInfo.Gold = -3;
+    game.PlayerInfo.Gold = 3;
     game.PlayerInfo.ManaBotle = 1;
     auto item = std::make_shared<PropertyInfo>();
     item->Level = 3;
@@ -383,6 +383,58 @@ TEST_F(DataGameDocumentTest, ValuesNoRuleProducesAreRepaired) {
                   .GameConfig.TimeCanWatchAds,
               INFINITY)
         << "infinity is a usable wait: never";
+}
+
+// Hostile numbers: whatever is stored, the loaded game holds only values the rules can add up and
+// turn into whole numbers without overflowing.
+TEST_F(DataGameDocumentTest, HostileNumbersLoadWithinWhatTheRulesComputeWith) {
+    const struct {
+        const char* body;
+        float expected;
+    } bonuses[] = {{"<BonusMana>3.4E+38</BonusMana>", DataGameDocument::kMaxValue},
+                   {"<BonusMana>-3.4E+38</BonusMana>", -DataGameDocument::kMaxValue},
+                   {"<BonusMana>INF</BonusMana>", 0},
+                   {"<BonusMana>NaN</BonusMana>", 0},
+                   {"<BonusMana>250.5</BonusMana>", 250.5f}};
+    for (const auto& bonus : bonuses) {
+        const DataGame game = ReadOk(Item("<InUse>true</InUse><CharacterProperty>" + std::string(bonus.body) +
+                                          "</CharacterProperty>"));
+        ASSERT_EQ(game.PlayerInfo.PropertyInfo.size(), 1u) << bonus.body;
+        EXPECT_EQ(game.PlayerInfo.PropertyInfo[0]->CharacterProperty.BonusMana, bonus.expected) << bonus.body;
+    }
+    const DataGame counts =
+        ReadOk(Doc("<PlayerInfo><FreeGemCount>-1</FreeGemCount><Energy>-30</Energy><Gem>-777</Gem>"
+                   "<Gold>-2147483648</Gold><ManaBotle>-5</ManaBotle><LastId>-9</LastId></PlayerInfo>"));
+    for (const int count : {counts.PlayerInfo.FreeGemCount, counts.PlayerInfo.Energy, counts.PlayerInfo.Gem,
+                            counts.PlayerInfo.Gold, counts.PlayerInfo.ManaBotle, counts.PlayerInfo.LastId}) {
+        EXPECT_EQ(count, 0);
+    }
+    EXPECT_EQ(ReadOk(Doc("<PlayerInfo><Gem>2147483647</Gem></PlayerInfo>")).PlayerInfo.Gem, 2147483647);
+    const SkillInfo skill = ReadOk(Item("<CharacterProperty><SkillInfo><SkillInfo><Level>99999999</Level>"
+                                        "<Value>1E+30</Value></SkillInfo></SkillInfo></CharacterProperty>"))
+                                .PlayerInfo.PropertyInfo.at(0)
+                                ->CharacterProperty.SkillInfo.at(0);
+    EXPECT_EQ(skill.Value, DataGameDocument::kMaxValue);
+    EXPECT_LE(skill.Level, 1000);
+}
+
+// 100,000 items load bounded, the equipped ones kept; what the game then writes reads back whole.
+TEST_F(DataGameDocumentTest, AnOversizedInventoryIsBoundedAlikeWhenReadAndWhenWritten) {
+    std::string items;
+    for (int i = 0; i < 100000; ++i) {
+        items += "<PropertyInfo><Level>" + std::to_string(i % 5) + "</Level><InUse>" +
+                 (i == 99999 ? "true" : "false") + "</InUse><CharacterProperty/></PropertyInfo>";
+    }
+    const DataGame loaded =
+        ReadOk(Doc("<PlayerInfo><PropertyInfo>" + items + "</PropertyInfo></PlayerInfo>"));
+    ASSERT_EQ(loaded.PlayerInfo.PropertyInfo.size(), DataGameDocument::kMaxItems);
+    EXPECT_TRUE(loaded.PlayerInfo.PropertyInfo.back()->InUse) << "the equipped item is kept";
+
+    DataGame grown = loaded;
+    for (int i = 0; i < 10; ++i) grown.PlayerInfo.PropertyInfo.push_back(std::make_shared<PropertyInfo>());
+    const std::string written = DataGameDocument::Write(grown);
+    EXPECT_LT(written.size(), DataGameDocument::kMaxTextBytes);
+    EXPECT_EQ(ReadOk(written), loaded) << "the writer keeps the same items the reader does";
 }
 
 }  // namespace

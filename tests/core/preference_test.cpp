@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/data_game_document.h"
+#include "core/moment.h"
+#include "core/text_data.h"
+#include "core/toast_sink.h"
 #include "engine/app/log.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
@@ -18,6 +21,15 @@ namespace {
 class RefusingStore final : public fw::KeyValueStore {
   public:
     std::optional<std::string> Get(std::string_view key) override { return inner.Get(key); }
+    // The first `failedReads` reads fail as a disk error would.
+    Lookup Find(std::string_view key) override {
+        if (failedReads > 0) {
+            --failedReads;
+            return {Lookup::Status::Failed, {}};
+        }
+        return inner.Find(key);
+    }
+    std::string LastError() override { return "disk I/O error"; }
     bool Set(std::string_view key, std::string_view value) override {
         return !refuse(std::string(key)) && inner.Set(key, value);
     }
@@ -26,6 +38,7 @@ class RefusingStore final : public fw::KeyValueStore {
     std::vector<std::string> Keys() override { return inner.Keys(); }
 
     fw::MemoryKeyValueStore inner;
+    int failedReads = 0;
     std::function<bool(const std::string&)> refuse = [](const std::string&) { return false; };
 };
 
@@ -38,9 +51,11 @@ class PreferenceTest : public ::testing::Test {
                 errors_.push_back(message);
             }
         });
+        ToastSink::SetHandler([this](const std::string& message) { toasts_.push_back(message); });
         Preference::ResetForTests();
     }
     void TearDown() override {
+        ToastSink::SetHandler(nullptr);
         Preference::ResetForTests();
         fw::Log::SetSink(nullptr);
         fw::KeyValueStore::SetCurrent(nullptr);
@@ -50,6 +65,7 @@ class PreferenceTest : public ::testing::Test {
 
     RefusingStore store_;
     std::vector<std::string> errors_;
+    std::vector<std::string> toasts_;
 };
 
 TEST_F(PreferenceTest, TheFirstStartStoresTheNewGameAtOnceAndTheNextLoadsIt) {
@@ -143,6 +159,91 @@ TEST_F(PreferenceTest, AFailedWriteIsLogged) {
     Preference::Instance().SaveDataAndWait();
     EXPECT_FALSE(store_.Has("Fletchwold"));
     EXPECT_FALSE(errors_.empty());
+}
+
+TEST_F(PreferenceTest, AReadThatFailsIsNoEmptyStore) {
+    DataGame saved;
+    saved.PlayerInfo.Gem = 777;
+    saved.PlayerInfo.Gold = 4242;
+    const std::string text = DataGameDocument::Write(saved);
+    store_.Set("Fletchwold", text);
+
+    // A store that fails once is asked again.
+    store_.failedReads = 1;
+    EXPECT_EQ(Preference::Instance().DataGame.PlayerInfo.Gem, 777);
+    EXPECT_EQ(Preference::Instance().storage(), Preference::Storage::Kept);
+
+    // One that keeps failing: the game runs on a new game and never writes over the stored one.
+    Preference::ResetForTests();
+    store_.failedReads = Preference::kReadAttempts;
+    Preference& preference = Preference::Instance();
+    EXPECT_EQ(preference.storage(), Preference::Storage::Closed);
+    preference.DataGame.PlayerInfo.Gem = 1;
+    EXPECT_FALSE(preference.SaveDataAndWait());
+    EXPECT_FALSE(preference.SaveData());
+    EXPECT_EQ(Stored("Fletchwold"), text);
+    EXPECT_EQ(store_.Keys(), std::vector<std::string>{"Fletchwold"}) << "nothing set aside either";
+    EXPECT_EQ(toasts_, std::vector<std::string>{TextData::PROGRESS_NOT_KEPT}) << "told once";
+    ASSERT_FALSE(errors_.empty());
+    EXPECT_NE(errors_.front().find("disk I/O error"), std::string::npos) << errors_.front();
+}
+
+TEST_F(PreferenceTest, WritesThatFailAreToldOnceUntilOneLandsAgain) {
+    Preference& preference = Preference::Instance();
+    store_.refuse = [](const std::string&) { return true; };
+    EXPECT_FALSE(preference.SaveDataAndWait());
+    EXPECT_FALSE(preference.SaveDataAndWait());
+    EXPECT_EQ(toasts_.size(), 1u);
+    store_.refuse = [](const std::string&) { return false; };
+    EXPECT_TRUE(preference.SaveDataAndWait());
+    store_.refuse = [](const std::string&) { return true; };
+    EXPECT_FALSE(preference.SaveDataAndWait());
+    EXPECT_EQ(toasts_.size(), 2u);
+}
+
+TEST_F(PreferenceTest, WithoutAnInstalledStoreNothingCountsAsStored) {
+    fw::KeyValueStore::SetCurrent(nullptr);
+    Preference::ResetForTests();
+    EXPECT_EQ(Preference::Instance().storage(), Preference::Storage::NotKept);
+    EXPECT_FALSE(Preference::Instance().SaveDataAndWait());
+    EXPECT_EQ(toasts_, std::vector<std::string>{TextData::PROGRESS_NOT_KEPT});
+}
+
+TEST_F(PreferenceTest, OnlyAChangedGameIsSavedBetweenTheSaveMoments) {
+    Preference& preference = Preference::Instance();
+    store_.Set("Fletchwold", "untouched");
+    preference.SaveIfChanged();
+    preference.WaitForSaves();
+    EXPECT_EQ(Stored("Fletchwold"), "untouched");
+    preference.DataGame.PlayerInfo.PropertyInfo.push_back(std::make_shared<PropertyInfo>());
+    preference.SaveIfChanged();
+    preference.WaitForSaves();
+    EXPECT_EQ(Stored("Fletchwold"), DataGameDocument::Write(preference.DataGame));
+    // The saved copy is the game's own: changing an item afterwards is a change again.
+    preference.DataGame.PlayerInfo.PropertyInfo[0]->Level = 4;
+    preference.SaveIfChanged();
+    preference.WaitForSaves();
+    EXPECT_NE(Stored("Fletchwold").find("<Level>4</Level>"), std::string::npos);
+}
+
+// A clock that ran ahead once never locks a rule for longer than its own full wait.
+TEST_F(PreferenceTest, MomentsFromAClockThatRanAheadAreBroughtBackToOneFullWait) {
+    constexpr int64_t kSecond = 10'000'000;
+    const int64_t now = Moment::LocalNow();
+    const int64_t tenYears = 3653LL * 86'400 * kSecond;
+    DataGame ahead;
+    ahead.PlayerInfo.TimeEnergy = Moment::EncodeTagged(now + tenYears);
+    ahead.TimeOpenRareBox = Moment::EncodeTagged(now + tenYears);
+    ahead.TimeOpenLegendBox = Moment::EncodeTagged(now + 60 * kSecond);  // within its wait: kept
+    ahead.TimeOpenNormalBox = -1;
+    store_.Set("Fletchwold", DataGameDocument::Write(ahead));
+
+    const DataGame& game = Preference::Instance().DataGame;
+    // The clock runs on while the game loads: a second's slack.
+    EXPECT_NEAR(Moment::DecodeTagged(game.PlayerInfo.TimeEnergy), now + 180 * kSecond, kSecond);
+    EXPECT_NEAR(Moment::DecodeTagged(game.TimeOpenRareBox), now + 4 * 3600 * kSecond, kSecond);
+    EXPECT_EQ(game.TimeOpenLegendBox, ahead.TimeOpenLegendBox);
+    EXPECT_EQ(game.TimeOpenNormalBox, -1);
 }
 
 }  // namespace

@@ -122,5 +122,51 @@ TEST_F(SqliteKeyValueStoreTest, AFileLockedByAnotherProgramIsLeftAlone) {
     EXPECT_EQ(SqliteKeyValueStore(file_).Get("Fletchwold"), "kept");
 }
 
+TEST_F(SqliteKeyValueStoreTest, AReadTellsANoEntryFromAStoreThatCannotAnswer) {
+    SqliteKeyValueStore store(file_);
+    ASSERT_TRUE(store.Set("empty", ""));
+    EXPECT_EQ(store.Find("empty").status, KeyValueStore::Lookup::Status::Found);
+    EXPECT_EQ(store.Find("Fletchwold").status, KeyValueStore::Lookup::Status::Missing);
+
+    SqliteKeyValueStore closed(folder_ / "missing" / "prefs.sqlite");
+    EXPECT_EQ(closed.Find("Fletchwold").status, KeyValueStore::Lookup::Status::Failed);
+    EXPECT_FALSE(closed.LastError().empty());
+}
+
+// Faults of the companions are no damage of the store: a good store is never set aside for them.
+TEST_F(SqliteKeyValueStoreTest, ACompanionThatCannotBeOpenedOrIsGarbageNeverSetsTheStoreAside) {
+    const struct {
+        const char* companion;
+        bool folder;  // else garbage bytes
+    } cases[] = {{"-wal", true}, {"-shm", true}, {"-wal", false}, {"-shm", false}};
+    for (const auto& fault : cases) {
+        SCOPED_TRACE(std::string(fault.companion) + (fault.folder ? " folder" : " garbage"));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        {
+            SqliteKeyValueStore store(file_);
+            ASSERT_TRUE(store.Set("Fletchwold", "kept"));
+        }
+        const std::string database = ReadFile(file_);
+        std::filesystem::path companion = file_;
+        companion += fault.companion;
+        std::filesystem::remove(companion);
+        if (fault.folder) {
+            std::filesystem::create_directories(companion / "inside");
+        } else {
+            WriteFile(companion, std::string(40000, '\x5a'));
+        }
+        {
+            SqliteKeyValueStore store(file_);
+            EXPECT_TRUE(store.MovedAsideTo().empty());
+            if (store.IsOpen()) {
+                EXPECT_EQ(store.Get("Fletchwold"), "kept");
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(Aside(1)));
+        EXPECT_EQ(ReadFile(file_), database);
+    }
+}
+
 }  // namespace
 }  // namespace fw
