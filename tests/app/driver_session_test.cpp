@@ -215,6 +215,8 @@ TEST_F(DriverSessionTest, ReadsTheStoreAndWritesScreenshots) {
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     std::filesystem::remove(file);
     EXPECT_NE(Run("screenshot /no/such/folder/x.png").find(R"("ok":false)"), std::string::npos);
+    // A device that takes the bytes and keeps none of them.
+    EXPECT_NE(Run("screenshot /dev/full").find(R"("ok":false)"), std::string::npos);
 }
 
 TEST_F(DriverSessionTest, DeliversTheLifecycleAndEndsOnQuitOrEndOfInput) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data_game_document.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
+#include "core/text_data.h"
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
 #include "engine/app/manual_clock.h"
@@ -302,6 +305,68 @@ TEST_F(HubServicesTest, APurchaseWhoseSaveFailsStaysOwedAndArrivesOnceWhenTheGam
     Start();
     Step(0.3);
     EXPECT_EQ(Game().PlayerInfo.Gem, gems + 125);
+}
+
+// The fault once seen: a purchase left open by a failed save, then more purchases than the game keeps
+// transaction ids for, then a restart.
+TEST_F(HubServicesTest, APurchaseLeftOpenIsGrantedOnceHoweverManyFollowAndRevenueIsReportedOnceEach) {
+    Start();
+    Step(0.3);
+    const int gems = Game().PlayerInfo.Gem;
+    const auto buy = [this] {
+        Store().BuyProduct(kGem3);
+        ASSERT_TRUE(LocalStore::Shared().CompletePurchase(kGem3));
+    };
+    store_.failWrites = true;
+    buy();
+    EXPECT_EQ(ToastText(), TextData::PURCHASE_WAITS_FOR_SPACE);
+    store_.failWrites = false;
+    constexpr int kMore = static_cast<int>(DataGame::kMaxGrantedTransactions) + 1;
+    for (int i = 0; i < kMore; ++i) buy();
+    Step(LocalStore::kRetrySeconds + 0.5);
+    EXPECT_TRUE(LocalStore::Shared().unprocessed().empty());
+
+    Preference::ResetForTests();
+    PurchaseController::ResetStoreForTests();
+    Start();
+    Step(0.3);
+    EXPECT_EQ(Game().PlayerInfo.Gem, gems + 125 * (kMore + 1));
+
+    std::vector<std::string> reported;
+    for (const JsonValue& line : JsonLines(LocalSocial::kLogFile)) {
+        if (Text(line, "kind") == "purchase")
+            reported.push_back(Text(*line.Find("params"), "transaction_id"));
+    }
+    ASSERT_EQ(reported.size(), static_cast<size_t>(kMore + 1));
+    std::sort(reported.begin(), reported.end());
+    EXPECT_EQ(std::unique(reported.begin(), reported.end()), reported.end()) << "each transaction once";
+}
+
+TEST_F(HubServicesTest, WithoutAStoreThatKeepsTheGameAPurchaseStaysOpenInTheJournal) {
+    fw::KeyValueStore::SetCurrent(nullptr);  // the store could not be opened: the in-memory fallback serves
+    Start();
+    Step(0.3);
+    const int gems = Game().PlayerInfo.Gem;
+    Store().BuyProduct(kGem3);
+    ASSERT_TRUE(LocalStore::Shared().CompletePurchase(kGem3));
+    Step(LocalStore::kRetrySeconds + 0.5);
+    EXPECT_EQ(Game().PlayerInfo.Gem, gems);
+    ASSERT_EQ(LocalStore::Shared().unprocessed().size(), 1u);
+    EXPECT_EQ(DataFile::ReadLines(dataDir_ / LocalStore::kJournalFile).size(), 1u)
+        << "on the disk for a start that can keep it";
+}
+
+TEST_F(HubServicesTest, ProgressOutsideABattleIsStoredWithinASecondWithoutAPause) {
+    Start();
+    Step(0.1);
+    Game().PlayerInfo.Gold += 250;  // as a paid upgrade leaves it
+    Game().PlayerInfo.TowerLevel += 1;
+    Step(1.0);
+    Preference::Instance().WaitForSaves();  // the write itself is the worker's
+    const std::string stored = store_.Get(Preference::DATA).value_or("");
+    EXPECT_EQ(stored, DataGameDocument::Write(Game()));
+    EXPECT_NE(stored.find("<TowerLevel>" + std::to_string(Game().PlayerInfo.TowerLevel) + "<"),
+              std::string::npos);
 }
 
 TEST_F(HubServicesTest, EachPauseReplacesTheRemindersWithThreeDueInOneTwoAndSevenDays) {
