@@ -131,6 +131,8 @@ PurchaseProcessingResult PurchaseController::ProcessPurchase(const PurchaseEvent
 }
 
 void PurchaseController::OnPurchaseFailed(const Product& product, PurchaseFailureReason failureReason) {
+    // The player confirmed and nothing came of it: say so rather than leave the press unanswered.
+    if (failureReason == PurchaseFailureReason::PurchasingUnavailable) ToastSink::Show(TextData::PURCHASE_NOT_TAKEN);
     fw::Log::Info("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
                   "', PurchaseFailureReason: " + ToString(failureReason));
 }

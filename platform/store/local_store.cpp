@@ -147,9 +147,13 @@ bool LocalStore::FailPurchase(const std::string& productId, PurchaseFailureReaso
 }
 
 void LocalStore::Deliver(const Product& purchased) {
-    // On the disk before the game hears of it: from here on the purchase survives a crash.
-    if (!journal_.Add({purchased.transactionID, purchased.definition.id}))
-        fw::Log::Error("store: the purchase of " + purchased.definition.id + " is not journalled");
+    // On the disk before the game hears of it: from here on the purchase survives a crash. A payment that
+    // cannot be recorded is not taken, so nothing is charged that a crash could lose.
+    if (!journal_.Add({purchased.transactionID, purchased.definition.id})) {
+        fw::Log::Error("store: the purchase of " + purchased.definition.id +
+                       " cannot be journalled; it is refused and nothing is charged");
+        return ReportFailure(purchased, PurchaseFailureReason::PurchasingUnavailable);
+    }
     if (!listener_) return;
     if (listener_->ProcessPurchase({purchased}) == PurchaseProcessingResult::Complete)
         journal_.Remove(purchased.transactionID);

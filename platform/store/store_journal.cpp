@@ -30,8 +30,13 @@ void StoreJournal::Load() {
 }
 
 bool StoreJournal::Add(Entry entry) {
+    const bool wasDirty = dirty_;
     entries_.push_back(std::move(entry));
-    return Write();
+    if (Write()) return true;
+    // Not recorded: the file still holds what it held before.
+    entries_.pop_back();
+    dirty_ = wasDirty;
+    return false;
 }
 
 bool StoreJournal::Remove(const std::string& transaction) {

@@ -22,7 +22,7 @@ class StoreJournal {
     /// Reads the file again. Lines that cannot be read are skipped (and reported in the log).
     void Load();
     const std::vector<Entry>& entries() const { return entries_; }
-    /// Records a paid transaction; false when the record did not reach the disk.
+    /// Records a paid transaction; false, and nothing recorded, when the record did not reach the disk.
     bool Add(Entry entry);
     /// Forgets a processed transaction; false when the change did not reach the disk.
     bool Remove(const std::string& transaction);

@@ -356,6 +356,22 @@ TEST_F(HubServicesTest, WithoutAStoreThatKeepsTheGameAPurchaseStaysOpenInTheJour
         << "on the disk for a start that can keep it";
 }
 
+// A full disk: the store's own record of the payment cannot be written, so the payment is not taken.
+TEST_F(HubServicesTest, APurchaseTheStoreCannotRecordIsRefusedUnchargedAndSaidSo) {
+    Start();
+    Step(0.3);
+    const int gems = Game().PlayerInfo.Gem;
+    std::filesystem::path temporary = dataDir_ / LocalStore::kJournalFile;
+    temporary += ".tmp";
+    fs::create_directories(temporary);  // every rewrite of the journal fails
+    Store().BuyProduct(kGem3);
+    ASSERT_TRUE(LocalStore::Shared().CompletePurchase(kGem3));
+    Step(0.1);
+    EXPECT_EQ(Game().PlayerInfo.Gem, gems);
+    EXPECT_TRUE(LocalStore::Shared().unprocessed().empty()) << "nothing owed: nothing was charged";
+    EXPECT_EQ(ToastText(), TextData::PURCHASE_NOT_TAKEN);
+}
+
 TEST_F(HubServicesTest, ProgressOutsideABattleIsStoredWithinASecondWithoutAPause) {
     Start();
     Step(0.1);
