@@ -62,13 +62,6 @@ Preference& Preference::Instance() {
 
 void Preference::ResetForTests() { _instance.reset(); }
 
-void Preference::ReportFault(const std::string& message) {
-    const bool enabled = fw::Log::IsEnabled();
-    fw::Log::SetEnabled(true);
-    fw::Log::Error(message);
-    fw::Log::SetEnabled(enabled);
-}
-
 Preference::Preference() : _writer(std::make_unique<fw::CoalescingWorker>()) {
     // A write under way must land before the store it writes to is replaced.
     fw::KeyValueStore::SetBeforeChange(&FinishWrites);
@@ -109,7 +102,7 @@ void Preference::LoadData() {
     fletchwold::DataGame loaded;
     std::string error;
     if (!DataGameDocument::Read(found.value, loaded, &error)) {
-        ReportFault("The saved game cannot be read (" + error + ").");
+        fw::Log::Error("The saved game cannot be read (" + error + ").");
         // Without a safe copy of the stored text, saving would destroy it: refuse to save this run.
         if (!KeepUnreadable(found.value)) {
             _storage = Storage::Closed;
@@ -138,7 +131,7 @@ bool Preference::KeepUnreadable(const std::string& text) {
     if (!store.Set(key, text)) {
         return false;
     }
-    ReportFault("The unreadable saved game is kept unchanged under \"" + key + "\"; a new game starts.");
+    fw::Log::Error("The unreadable saved game is kept unchanged under \"" + key + "\"; a new game starts.");
     return true;
 }
 
@@ -203,7 +196,8 @@ void Preference::CheckWrites() {
 void Preference::SaveFailed(const std::string& why) {
     if (_toldNotKept) return;
     _toldNotKept = true;
-    ReportFault("The game is not being saved: " + (why.empty() ? std::string("the store refused it") : why));
+    fw::Log::Error("The game is not being saved: " +
+                   (why.empty() ? std::string("the store refused it") : why));
     ToastSink::Show(TextData::PROGRESS_NOT_KEPT);
 }
 

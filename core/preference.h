@@ -36,9 +36,6 @@ class Preference {
     static Preference& Instance();
     /// Drops the instance (after its writes landed), so the next Instance() loads afresh.
     static void ResetForTests();
-    /// Logs a storage fault even while the hub has the log switched off: a lost save must never be
-    /// silent.
-    static void ReportFault(const std::string& message);
     /// Waits for the writes under way, if there is an instance.
     static void FinishWrites();
 

@@ -70,7 +70,8 @@ class TextData {
     static inline const std::string COMEBACK_TOMORROW = "Comeback tomorrow!";
     static inline const std::string PROGRESS_NOT_KEPT =
         "Your progress is not being kept: the device cannot store the game right now.";
-    static inline const std::string PURCHASE_NOT_TAKEN = "The purchase could not be made; nothing was charged.";
+    static inline const std::string PURCHASE_NOT_TAKEN =
+        "The purchase could not be made; nothing was charged.";
     static inline const std::string PURCHASE_WAITS_FOR_SPACE =
         "Your purchase is paid and will arrive once the device can store the game again.";
 };

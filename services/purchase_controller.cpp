@@ -119,8 +119,8 @@ PurchaseProcessingResult PurchaseController::ProcessPurchase(const PurchaseEvent
     if (!transaction.empty()) preference.DataGame.RecordGranted(transaction);
     if (!preference.SaveDataAndWait()) {
         preference.DataGame = before;
-        Preference::ReportFault("ProcessPurchase: the game could not be stored; '" + id + "' (" +
-                                transaction + ") stays open at the store");
+        fw::Log::Error("ProcessPurchase: the game could not be stored; '" + id + "' (" + transaction +
+                       ") stays open at the store");
         ToastSink::Show(TextData::PURCHASE_WAITS_FOR_SPACE);
         return PurchaseProcessingResult::Pending;
     }
@@ -132,7 +132,8 @@ PurchaseProcessingResult PurchaseController::ProcessPurchase(const PurchaseEvent
 
 void PurchaseController::OnPurchaseFailed(const Product& product, PurchaseFailureReason failureReason) {
     // The player confirmed and nothing came of it: say so rather than leave the press unanswered.
-    if (failureReason == PurchaseFailureReason::PurchasingUnavailable) ToastSink::Show(TextData::PURCHASE_NOT_TAKEN);
+    if (failureReason == PurchaseFailureReason::PurchasingUnavailable)
+        ToastSink::Show(TextData::PURCHASE_NOT_TAKEN);
     fw::Log::Info("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
                   "', PurchaseFailureReason: " + ToString(failureReason));
 }

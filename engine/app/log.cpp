@@ -31,7 +31,8 @@ bool Log::IsEnabled() { return g_enabled; }
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 
 void Log::Write(Level level, const std::string& message) {
-    if (!g_enabled) {
+    // An error is never silenced: it says why something the player relies on (a save) did not happen.
+    if (!g_enabled && level != Level::Error) {
         return;
     }
     if (const Sink& sink = CurrentSink()) {

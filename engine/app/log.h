@@ -4,7 +4,7 @@
 
 namespace fw {
 
-/// The engine's log: one line per message on standard error, unless switched off.
+/// The engine's log: one line per message on standard error; switched off, only errors.
 /// Main thread only.
 class Log {
   public:
@@ -16,7 +16,8 @@ class Log {
     static void Warn(const std::string& message);
     static void Error(const std::string& message);
 
-    /// Off drops every message (the hub switches the log off at start-up).
+    /// Off drops information and warnings (the hub switches the log off at start-up); errors always
+    /// go out.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
     /// Installs a sink (tests); an empty one restores standard error.

@@ -21,8 +21,9 @@ namespace fletchwold {
 /// game was killed first. A purchase the game answers Pending (it could not store the grant) stays in
 /// the journal and is delivered again every kRetrySeconds until the game takes it; while the journal
 /// itself cannot be written, that is retried too and no new purchase is taken, since none could be
-/// kept: a purchase whose record does not reach the disk is refused (PurchasingUnavailable), uncharged. In Ready mode it starts a fixed moment after Initialize; Offline it never
-/// does (as a store without a connection). Every callback reaches the listener on the main thread.
+/// kept: a purchase whose record does not reach the disk is refused (PurchasingUnavailable), uncharged. In
+/// Ready mode it starts a fixed moment after Initialize; Offline it never does (as a store without a
+/// connection). Every callback reaches the listener on the main thread.
 class LocalStore final : public Purchasing,
                          public StoreController,
                          public ExtensionProvider,

@@ -9,7 +9,7 @@
 namespace fw {
 namespace {
 
-TEST(LogTest, MessagesReachTheSinkUntilTheLogIsSwitchedOff) {
+TEST(LogTest, MessagesReachTheSinkAndOnlyErrorsOnceTheLogIsSwitchedOff) {
     std::vector<std::pair<Log::Level, std::string>> seen;
     Log::SetSink([&](Log::Level level, const std::string& message) { seen.emplace_back(level, message); });
     Log::Info("one");
@@ -17,14 +17,17 @@ TEST(LogTest, MessagesReachTheSinkUntilTheLogIsSwitchedOff) {
     Log::Error("three");
     Log::SetEnabled(false);
     EXPECT_FALSE(Log::IsEnabled());
-    Log::Error("dropped");
+    Log::Info("dropped");
+    Log::Warn("dropped");
+    Log::Error("still said");
     Log::SetEnabled(true);
     Log::SetSink(nullptr);
 
-    ASSERT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0], std::make_pair(Log::Level::Info, std::string("one")));
     EXPECT_EQ(seen[1].first, Log::Level::Warn);
     EXPECT_EQ(seen[2], std::make_pair(Log::Level::Error, std::string("three")));
+    EXPECT_EQ(seen[3], std::make_pair(Log::Level::Error, std::string("still said")));
 
     ::testing::internal::CaptureStderr();
     Log::Warn("to standard error");
