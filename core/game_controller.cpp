@@ -81,10 +81,11 @@ void GameController::OnApplicationPause(bool /*paused*/) { Preference::Instance(
 void GameController::OnApplicationQuit() { Preference::Instance().SaveDataAndWait(); }
 
 void GameController::Update() {
-    const bool inBattle = PlayController() != nullptr;
+    const fletchwold::PlayController* battle = PlayController();
+    const bool inBattle = battle != nullptr;
     // The result of the battle before was saved in the background; this one does not go on without it.
-    if (inBattle && !_inBattle) Preference::Instance().WaitForSaves();
-    _inBattle = inBattle;
+    if (inBattle && battle != _battleSeen) Preference::Instance().WaitForSaves();
+    _battleSeen = battle;
     // In the menus every change is progress (upgrades, crafting, chests, equipment); a battle keeps its
     // own save moments.
     const double now = fw::Time::unscaledTime();

@@ -105,7 +105,8 @@ class GameController : public BaseController {
 
     std::vector<ServiceLookup> _lookups;
     double _nextProgressCheck = 0;
-    bool _inBattle = false;
+    /// The battle seen at the last frame, only compared with (never used): a new one waits for the saves.
+    const fletchwold::PlayController* _battleSeen = nullptr;
     static fw::Ref<GameController> _gameController;
 };
 
