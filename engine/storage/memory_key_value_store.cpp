@@ -3,6 +3,7 @@
 namespace fw {
 
 std::optional<std::string> MemoryKeyValueStore::Get(std::string_view key) {
+    std::lock_guard lock(mutex_);
     const auto found = entries_.find(key);
     if (found == entries_.end()) {
         return std::nullopt;
@@ -11,6 +12,7 @@ std::optional<std::string> MemoryKeyValueStore::Get(std::string_view key) {
 }
 
 bool MemoryKeyValueStore::Set(std::string_view key, std::string_view value) {
+    std::lock_guard lock(mutex_);
     const auto found = entries_.find(key);
     if (found == entries_.end()) {
         entries_.emplace(std::string(key), std::string(value));
@@ -21,6 +23,7 @@ bool MemoryKeyValueStore::Set(std::string_view key, std::string_view value) {
 }
 
 bool MemoryKeyValueStore::Delete(std::string_view key) {
+    std::lock_guard lock(mutex_);
     const auto found = entries_.find(key);
     if (found != entries_.end()) {
         entries_.erase(found);
@@ -28,9 +31,13 @@ bool MemoryKeyValueStore::Delete(std::string_view key) {
     return true;
 }
 
-bool MemoryKeyValueStore::Has(std::string_view key) { return entries_.find(key) != entries_.end(); }
+bool MemoryKeyValueStore::Has(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    return entries_.find(key) != entries_.end();
+}
 
 std::vector<std::string> MemoryKeyValueStore::Keys() {
+    std::lock_guard lock(mutex_);
     std::vector<std::string> keys;
     keys.reserve(entries_.size());
     for (const auto& entry : entries_) {

@@ -1,12 +1,14 @@
 #pragma once
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/storage/key_value_store.h"
 
 namespace fw {
 
-/// A store that lives as long as the object: for tests, and the fallback when nothing else is set.
+/// A store that lives as long as the object: for tests, and the fallback when nothing else is set. Safe
+/// from several threads, as the game's save worker writes while the main thread reads.
 class MemoryKeyValueStore final : public KeyValueStore {
   public:
     std::optional<std::string> Get(std::string_view key) override;
@@ -16,6 +18,7 @@ class MemoryKeyValueStore final : public KeyValueStore {
     std::vector<std::string> Keys() override;
 
   private:
+    std::mutex mutex_;
     std::map<std::string, std::string, std::less<>> entries_;
 };
 
