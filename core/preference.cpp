@@ -182,23 +182,33 @@ void Preference::SaveIfChanged() {
 }
 
 void Preference::CheckWrites() {
+    ShowPendingToast();
     const auto [ticket, ok] = _writer->LastFinished();
     if (ticket == _checkedTicket || _storage != Storage::Kept) return;
     _checkedTicket = ticket;
     if (ok) {
         // Told again if saving fails again later.
         _toldNotKept = false;
+        _toastPending = false;
         return;
     }
     SaveFailed(fw::KeyValueStore::Current().LastError());
 }
 
 void Preference::SaveFailed(const std::string& why) {
-    if (_toldNotKept) return;
-    _toldNotKept = true;
-    fw::Log::Error("The game is not being saved: " +
-                   (why.empty() ? std::string("the store refused it") : why));
-    ToastSink::Show(TextData::PROGRESS_NOT_KEPT);
+    if (!_toldNotKept) {
+        _toldNotKept = true;
+        _toastPending = true;
+        fw::Log::Error("The game is not being saved: " +
+                       (why.empty() ? std::string("the store refused it") : why));
+    }
+    ShowPendingToast();
+}
+
+// The game may find out before any screen can show a toast (a store that fails at start): the toast then
+// waits for the first look after one can.
+void Preference::ShowPendingToast() {
+    if (_toastPending && ToastSink::Show(TextData::PROGRESS_NOT_KEPT)) _toastPending = false;
 }
 
 }  // namespace fletchwold

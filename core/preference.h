@@ -70,6 +70,7 @@ class Preference {
     bool KeepUnreadable(const std::string& text);
     /// Tells the player once, and logs why, that progress is not being kept.
     void SaveFailed(const std::string& why);
+    void ShowPendingToast();
     /// Reports the background writes that ended since the last look.
     void CheckWrites();
 
@@ -77,6 +78,7 @@ class Preference {
     bool _isLoad = false;
     Storage _storage = Storage::Kept;
     bool _toldNotKept = false;
+    bool _toastPending = false;
     /// The tree as last handed to the writer (for SaveIfChanged), shared with the writer, never changed.
     std::shared_ptr<const fletchwold::DataGame> _lastSaved;
     fw::CoalescingWorker::Ticket _lastTicket = 0;

@@ -4,10 +4,12 @@
 
 namespace fletchwold {
 
-void ToastSink::Show(const std::string& message) {
+bool ToastSink::Show(const std::string& message) {
     // Copied so that a handler which replaces itself while it runs stays alive until it returns.
     const Handler handler = CurrentHandler();
-    if (handler) handler(message);
+    if (!handler) return false;
+    handler(message);
+    return true;
 }
 
 void ToastSink::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }

@@ -11,8 +11,8 @@ class ToastSink {
   public:
     using Handler = std::function<void(const std::string& message)>;
 
-    /// Shows `message` through the installed handler, if any.
-    static void Show(const std::string& message);
+    /// Shows `message` through the installed handler, if any; false when there was none to show it.
+    static bool Show(const std::string& message);
     /// Replaces the handler; an empty handler removes it.
     static void SetHandler(Handler handler);
 

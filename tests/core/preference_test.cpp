@@ -201,11 +201,15 @@ TEST_F(PreferenceTest, WritesThatFailAreToldOnceUntilOneLandsAgain) {
     EXPECT_EQ(toasts_.size(), 2u);
 }
 
-TEST_F(PreferenceTest, WithoutAnInstalledStoreNothingCountsAsStored) {
+TEST_F(PreferenceTest, WithoutAnInstalledStoreNothingCountsAsStoredAndThePlayerIsToldOnceAScreenCan) {
     fw::KeyValueStore::SetCurrent(nullptr);
     Preference::ResetForTests();
+    ToastSink::SetHandler(nullptr);  // found out before any screen can show a toast
     EXPECT_EQ(Preference::Instance().storage(), Preference::Storage::NotKept);
     EXPECT_FALSE(Preference::Instance().SaveDataAndWait());
+    ToastSink::SetHandler([this](const std::string& message) { toasts_.push_back(message); });
+    Preference::Instance().SaveIfChanged();
+    Preference::Instance().SaveIfChanged();
     EXPECT_EQ(toasts_, std::vector<std::string>{TextData::PROGRESS_NOT_KEPT});
 }
 
