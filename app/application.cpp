@@ -13,7 +13,6 @@
 #include "app/driver/driver.h"
 #include "app/driver/platform_commands.h"
 #include "app/game_systems.h"
-#include "core/preference.h"
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
 #include "engine/app/random.h"
@@ -240,12 +239,7 @@ void Application::RunDriver() {
     InstallSwitchingProbe();
     driver.SetBeforeFrame([this] { PumpEvents(); });
     AdCommands::Register(*engine_);
-    // A script reads the store between commands: each command starts once the saves of the ones before
-    // it have landed, so what it reads is what a kill at that moment would leave.
-    driver.Run(std::cin, std::cout, [] {
-        Preference::FinishWrites();
-        return g_quitSignal != 0;
-    });
+    driver.Run(std::cin, std::cout, [] { return g_quitSignal != 0; });
 }
 
 void Application::PumpEvents() {

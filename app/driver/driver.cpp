@@ -14,6 +14,7 @@
 #include "app/driver/object_finder.h"
 #include "app/driver/object_reader.h"
 #include "app/iso_date_time.h"
+#include "core/preference.h"
 #include "engine/app/engine.h"
 #include "engine/app/time.h"
 #include "engine/input/input.h"
@@ -241,6 +242,9 @@ DriverReply Driver::WorldToScreen(double x, double y) {
 }
 
 DriverReply Driver::Stored(const std::string& key) {
+    // Saves are written in the background: what is stored is what the writes under way leave, as a kill
+    // at this moment would.
+    Preference::FinishWrites();
     const auto value = fw::KeyValueStore::Current().Get(key);
     JsonValue fields = JsonValue::Object();
     fields.Set("value", value ? JsonValue(*value) : JsonValue());
