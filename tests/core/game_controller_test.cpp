@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -216,13 +217,22 @@ TEST_F(HubTest, SavesOnPauseResumeAndQuit) {
     EXPECT_NE(Stored().find("<Gold>333</Gold>"), std::string::npos);
 }
 
-TEST_F(HubTest, NothingBetweenLifecycleEventsIsWritten) {
+TEST_F(HubTest, ProgressOutsideABattleIsStoredWithinASecondAndABattleKeepsItsOwnSaveMoments) {
     engine_.StepFrames(1);
     Preference::Instance();
-    const std::string created = Stored();
     Player().Gold = 999;
-    engine_.StepFrames(30);
-    EXPECT_EQ(Stored(), created);
+    engine_.StepFrames(60);  // a second
+    Preference::Instance().WaitForSaves();
+    EXPECT_NE(Stored().find("<Gold>999</Gold>"), std::string::npos);
+
+    // Only compared, never used: any address stands for the battle under way.
+    alignas(std::max_align_t) static char battle[1];
+    BaseController::MatchControllerSource = [] { return reinterpret_cast<PlayController*>(battle); };
+    Player().Gold = 5;
+    engine_.StepFrames(60);
+    Preference::Instance().WaitForSaves();
+    BaseController::MatchControllerSource = nullptr;
+    EXPECT_NE(Stored().find("<Gold>999</Gold>"), std::string::npos) << "nothing written during a battle";
 }
 
 }  // namespace
