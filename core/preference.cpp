@@ -155,6 +155,12 @@ bool Preference::SaveData() {
         SaveFailed("this run writes nothing, so the stored game is kept as it is");
         return false;
     }
+    const size_t items = DataGame.PlayerInfo.PropertyInfo.size();
+    if (items > DataGameDocument::kMaxItems && !_toldItemsDropped) {
+        _toldItemsDropped = true;
+        fw::Log::Error("The inventory holds " + std::to_string(items) + " items; only the " +
+                       std::to_string(DataGameDocument::kMaxItems) + " the game keeps are saved.");
+    }
     _lastSaved = Detached(DataGame);
     fw::KeyValueStore* store = &fw::KeyValueStore::Current();
     const bool kept = _storage == Storage::Kept;

@@ -79,6 +79,7 @@ class Preference {
     Storage _storage = Storage::Kept;
     bool _toldNotKept = false;
     bool _toastPending = false;
+    bool _toldItemsDropped = false;
     /// The tree as last handed to the writer (for SaveIfChanged), shared with the writer, never changed.
     std::shared_ptr<const fletchwold::DataGame> _lastSaved;
     fw::CoalescingWorker::Ticket _lastTicket = 0;
