@@ -37,9 +37,7 @@ EM_JS(void, fw_store_data_folder, (), {
     if (Module.fwStoreDataFolder) Module.fwStoreDataFolder(null);
 });
 // Whether the page showed its turn hint before the game began.
-EM_JS(int, fw_page_held_upright, (), {
-    return Module.fwHeldUpright ? 1 : 0;
-});
+EM_JS(int, fw_page_held_upright, (), { return Module.fwHeldUpright ? 1 : 0; });
 // clang-format on
 
 bool IsReadingCommand(DriverCommand::Kind kind) {

@@ -15,7 +15,8 @@ constexpr size_t kHeaderSize = 27;
 
 uint64_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
     uint64_t value = 0;
-    for (size_t i = 0; i < size; ++i) value |= static_cast<uint64_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    for (size_t i = 0; i < size; ++i)
+        value |= static_cast<uint64_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
     return value;
 }
 
@@ -26,7 +27,8 @@ double OggVorbisLength::Seconds(std::string_view bytes) {
     // The first packet, after the page's segment table: "\x01vorbis", version (4), channels (1), rate (4).
     const size_t packet = kHeaderSize + static_cast<uint8_t>(bytes[kSegmentCountAt]);
     constexpr std::string_view kIdentification = "\x01vorbis";
-    if (bytes.size() < packet + 16 || bytes.substr(packet, kIdentification.size()) != kIdentification) return -1.0;
+    if (bytes.size() < packet + 16 || bytes.substr(packet, kIdentification.size()) != kIdentification)
+        return -1.0;
     const uint64_t rate = LittleEndian(bytes, packet + 12, 4);
     if (rate == 0) return -1.0;
 

@@ -152,7 +152,8 @@ TEST_F(AudioControllerTest, MusicWhoseClipArrivesLateStartsWhenAskedAgainUnlessS
     audio->PlayLoop(AUDIO::MENU_BACKGROUND);
     audio->PlayMissedLoop();
     EXPECT_TRUE(Requests(Kind::Play).empty());
-    fs::copy_file(fs::path(FW_ASSETS_DIR) / "Audios" / "choosestage.wav", root / "Audios" / "choosestage.wav");
+    fs::copy_file(fs::path(FW_ASSETS_DIR) / "Audios" / "choosestage.wav",
+                  root / "Audios" / "choosestage.wav");
     audio->PlayMissedLoop();
     EXPECT_EQ(Requests(Kind::Play), std::vector<std::string>{AUDIO::MENU_BACKGROUND});
     audio->PlayMissedLoop();  // it plays now: nothing is missed any more
@@ -163,7 +164,8 @@ TEST_F(AudioControllerTest, MusicWhoseClipArrivesLateStartsWhenAskedAgainUnlessS
     audio->AudioClips.clear();
     audio->PlayLoop(AUDIO::MENU_BACKGROUND);
     audio->StopBackgroundMusic(AUDIO::MENU_BACKGROUND);
-    fs::copy_file(fs::path(FW_ASSETS_DIR) / "Audios" / "choosestage.wav", root / "Audios" / "choosestage.wav");
+    fs::copy_file(fs::path(FW_ASSETS_DIR) / "Audios" / "choosestage.wav",
+                  root / "Audios" / "choosestage.wav");
     audio->PlayMissedLoop();
     EXPECT_EQ(Requests(Kind::Play).size(), 1u);
     fs::remove_all(root);

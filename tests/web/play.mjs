@@ -205,7 +205,7 @@ async function smallestText(game, where) {
   const small = texts.filter((t) => t.size * perUnit < limits.minimumTextPx).sort((a, b) => a.size - b.size);
   const smallest = texts.length ? Math.min(...texts.map((t) => t.size)) * perUnit : NaN;
   check(`the smallest text of ${where} is at least 11 CSS px on the phone`, small.length === 0,
-    `smallest ${smallest.toFixed(1)} px of ${texts.length} texts; below 11: ${small.slice(0, 6).map((t) => `${t.path.split("/").pop()} "${String(t.text).slice(0, 16)}" ${(t.size * perUnit).toFixed(1)}`).join(", ")}`);
+    `smallest ${smallest.toFixed(1)} px of ${texts.length} texts; below 11: ${small.slice(0, 12).map((t) => `${t.path.split("/").pop()} "${String(t.text).slice(0, 16)}" ${(t.size * perUnit).toFixed(1)}`).join(", ")}`);
 }
 
 // --- a browser killed a second after a save --------------------------------------------------------------
@@ -417,9 +417,13 @@ async function letterbox(browser, url) {
     { name: "a portrait tablet", width: 820, height: 1180, scale: 2, touch: true },
     { name: "a 4:3 desktop window", width: 1024, height: 768, scale: 1, touch: false },
     { name: "a very wide desktop window", width: 2400, height: 700, scale: 1, touch: false },
+    // A phone with a notch at the left and the home indicator below: the game stays inside the safe area.
+    { name: "a notched phone", width: 844, height: 390, scale: 3, touch: true, insets: { left: 47, right: 47, top: 0, bottom: 21 } },
   ];
   for (const shape of shapes) {
-    const { context, page, game } = await openPage(browser, shape, { touch: shape.touch });
+    const { context, page, cdp, game } = await openPage(browser, shape, { touch: shape.touch });
+    const insets = shape.insets || { left: 0, right: 0, top: 0, bottom: 0 };
+    if (shape.insets) await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets });
     await page.goto(url);
     await started(game);
     await inBattle(game);
@@ -428,14 +432,37 @@ async function letterbox(browser, url) {
       const r = document.getElementById("canvas").getBoundingClientRect();
       return { left: r.left, top: r.top, width: r.width, height: r.height };
     });
-    const inside = box.left >= 0 && box.top >= 0 && box.left + box.width <= shape.width + 0.5 && box.top + box.height <= shape.height + 0.5;
+    const inside = box.left >= insets.left && box.top >= insets.top && box.left + box.width <= shape.width - insets.right + 0.5 &&
+      box.top + box.height <= shape.height - insets.bottom + 0.5;
     const aspect = box.width / box.height;
     const hint = await shown(game, "turn");
-    check(`${shape.name} is letterboxed, never cropped`, inside && !hint && aspect >= 4 / 3 - 0.01 && aspect <= 2.4 + 0.01,
+    check(`${shape.name} is letterboxed inside the safe area, never cropped`, inside && !hint && aspect >= 16 / 9 - 0.01 && aspect <= 2.4 + 0.01,
       `${shape.width}x${shape.height}: the game ${box.width.toFixed(0)}x${box.height.toFixed(0)} at ${box.left.toFixed(0)},${box.top.toFixed(0)}`);
     await page.screenshot({ path: path.join(shots, `15-letterbox-${shape.width}x${shape.height}.png`) });
     await context.close();
   }
+}
+
+// --- the first tap asks for fullscreen and the landscape lock -------------------------------------------
+async function firstTap(browser, url) {
+  const { context, page, game } = await openPage(browser, phone);
+  await page.goto(url);
+  await started(game);
+  await game.eval(() => {
+    window.fwLockAsked = null;
+    if (screen.orientation) {
+      const lock = screen.orientation.lock.bind(screen.orientation);
+      screen.orientation.lock = (kind) => { window.fwLockAsked = kind; return lock(kind); };
+    }
+  });
+  // A real tap: the browser grants fullscreen only inside the player's own gesture.
+  await page.touchscreen.tap(390, 180);
+  await game.until("fullscreen", () => game.eval(() => !!document.fullscreenElement), 5).catch(() => false);
+  await page.waitForTimeout(300);
+  const state = await game.eval(() => ({ full: !!document.fullscreenElement, lock: window.fwLockAsked }));
+  check("the first tap goes fullscreen and asks for the landscape lock", state.full && state.lock === "landscape",
+    `fullscreen ${state.full}, lock asked for ${state.lock}`);
+  await context.close();
 }
 
 // --- a mouse on a high-density desktop; the frame's work during the arrow rain ----------------------------
@@ -500,6 +527,7 @@ async function main() {
     if (wanted("offline")) await offline(browser, server.url);
     if (wanted("limits") && save) await browserLimits(browser, server.url, save);
     if (wanted("letterbox")) await letterbox(browser, server.url);
+    if (wanted("tap")) await firstTap(browser, server.url);
     if (wanted("desktop")) await desktopAndRain(browser, server.url);
   } finally {
     await browser.close();
