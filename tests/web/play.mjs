@@ -60,6 +60,10 @@ function median(values) {
 // --- the first load over a throttled network: bytes and time to the first frame -------------------------
 async function firstLoad(browser, url) {
   const { context, page, cdp, game } = await openPage(browser, phone);
+  const undecoded = [];
+  page.on("console", (message) => {
+    if (/cannot decode/.test(message.text())) undecoded.push(message.text());
+  });
   await cdp.send("Network.enable");
   await cdp.send("Network.emulateNetworkConditions", throttled);
   const encodings = new Map();
@@ -86,7 +90,12 @@ async function firstLoad(browser, url) {
   const arrived = await game.until("the sounds", () => game.eval(() => {
     try { return FS.readdir("/assets/Audios").includes("fight.ogg"); } catch (e) { return false; }
   }), 20).catch(() => false);
-  check("the sounds arrive after the first frame", arrived);
+  const music = await game.until("the music", async () => {
+    const source = (await game.query("inspect AudioController")).components.AudioSource;
+    return source && source.isPlaying && source.clip ? source.clip : null;
+  }, 10).catch(() => null);
+  check("the sounds arrive after the first frame, and the music asked for before then plays", arrived && !!music && !undecoded.length,
+    `music ${music}${undecoded.length ? `; ${undecoded[0]}` : ""}`);
   await context.close();
   return { firstFrameMs, before };
 }
