@@ -5,8 +5,8 @@
 // what is there now is written). Writing back is asynchronous, so a page that closes may not finish its
 // last one: the timer keeps that loss to the last moments. The saved game itself is in the store
 // (engine/storage/web/browser_store.js), written at once. A tab that hands the game over to another
-// writes the folder back one last time (Module.fwCloseDataFolder) and never again, so its stale files
-// never overwrite the other tab's.
+// writes the folder back one last time (Module.fwCloseDataFolder; not at all when the other tab had to
+// take the game from it) and never again, so its stale files never overwrite the other tab's.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var root = "/data";
@@ -46,8 +46,10 @@ Module.preRun.push(function () {
     if (writing) again = true;
     else writeBack();
   };
-  Module.fwCloseDataFolder = function (done) {
-    Module.fwStoreDataFolder(done);
+  // The last write-back, when `writeLast`, then none ever again.
+  Module.fwCloseDataFolder = function (done, writeLast) {
+    if (writeLast) Module.fwStoreDataFolder(done);
+    else if (done) done();
     closed = true;
   };
 });

@@ -298,6 +298,15 @@ async function heldUpright(browser, url) {
   }
 }
 
+// The saved game as IndexedDB holds it, read in the page.
+const readStoredGame = () => new Promise((resolve) => {
+  const open = indexedDB.open("fletchwold", 1);
+  open.onsuccess = () => {
+    const get = open.result.transaction("items").objectStore("items").get("Fletchwold");
+    get.onsuccess = () => resolve(get.result);
+  };
+});
+
 // --- two tabs: the second says so, and takes over when asked; the first stops and writes no more ----------
 async function twoTabs(browser, url) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
@@ -327,14 +336,36 @@ async function twoTabs(browser, url) {
   const refused = await a.game.eval(() => Module.fwStore.set("Fletchwold", "stale"));
   await a.page.close({ runBeforeUnload: true });
   await b.page.waitForTimeout(500);
-  const onDisk = await b.game.eval(() => new Promise((resolve) => {
-    const open = indexedDB.open("fletchwold", 1);
-    open.onsuccess = () => {
-      const get = open.result.transaction("items").objectStore("items").get("Fletchwold");
-      get.onsuccess = () => resolve(get.result);
-    };
-  }));
+  const onDisk = await b.game.eval(readStoredGame);
   check("the stopped tab writes nothing over the newer game", !refused && onDisk === bSaved, `on disk: ${onDisk === bSaved ? "the second tab's game" : "another game"}`);
+
+  // A tab that does not answer (its messages never arrive) has the game taken from it, and then writes
+  // nothing, not even the save its hand-over would make.
+  await setHidden(b.game, false);
+  // Every write the silent tab tries from now on, and those its store takes.
+  await b.game.eval(() => {
+    const set = Module.fwStore.set;
+    window.fwWrites = { tried: 0, taken: 0 };
+    Module.fwStore.set = (key, value) => {
+      const taken = set(key, value);
+      window.fwWrites.tried += 1;
+      if (taken) window.fwWrites.taken += 1;
+      return taken;
+    };
+  });
+  const c = await attach(context, await context.newPage());
+  await c.page.addInitScript(() => { BroadcastChannel.prototype.postMessage = () => {}; });
+  await c.page.goto(url);
+  await c.game.until("the notice of the other tab", () => shown(c.game, "elsewhere"), 10);
+  await c.page.click("#play-here");
+  await started(c.game, 20);
+  const bStopped = await b.game.until("the silent tab to stop", () => shown(b.game, "elsewhere"), 10).catch(() => false);
+  await c.page.waitForTimeout(500);
+  const afterSteal = await c.game.eval(readStoredGame);
+  const writes = await b.game.eval(() => window.fwWrites);
+  check("a tab that does not answer has the game taken, and writes nothing after",
+    !!bStopped && writes.tried > 0 && writes.taken === 0 && afterSteal === bSaved && (await stored(c.game)) === bSaved,
+    `the silent tab tried ${writes.tried} writes, ${writes.taken} taken; on disk: ${afterSteal === bSaved ? "the game saved before" : "another game"}`);
   await context.close();
 }
 
