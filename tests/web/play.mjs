@@ -7,6 +7,7 @@
 // check fails.
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { attach, launch, launchKillable, openPage, serve, temporaryProfile } from "./browser.mjs";
@@ -549,6 +550,21 @@ async function desktopAndRain(browser, url) {
   await context.close();
 }
 
+// The server answers for files inside the site only, whatever the path says.
+async function serverRefusesOutside(url) {
+  const { hostname, port } = new URL(url);
+  const status = (rawPath) => new Promise((resolve, reject) => {
+    http.get({ hostname, port, path: rawPath }, (response) => {
+      response.resume();
+      resolve(response.statusCode);
+    }).on("error", reject);
+  });
+  const outside = ["/../CMakeLists.txt", "/..%2fCMakeLists.txt", "/index.html.gz", "//etc/passwd"];
+  const answers = await Promise.all(outside.map(status));
+  check("the server sends nothing from outside the site", answers.every((code) => code === 404) && (await status("/")) === 200,
+    outside.map((p, i) => `${p} ${answers[i]}`).join(", "));
+}
+
 async function main() {
   assert.ok(fs.existsSync(path.join(site, "index.html")), `${site}/index.html is missing: run scripts/build-web first`);
   fs.rmSync(shots, { recursive: true, force: true });
@@ -558,7 +574,10 @@ async function main() {
   const wanted = (name) => !only || only.includes(name);
   const browser = await launch();
   try {
-    if (wanted("load")) await firstLoad(browser, server.url);
+    if (wanted("load")) {
+      await firstLoad(browser, server.url);
+      await serverRefusesOutside(server.url);
+    }
     let save = "";
     if (wanted("tutorial")) save = await tutorial(browser, server.url);
     if (wanted("kill")) await killedAfterSave(server.url);
