@@ -1,5 +1,6 @@
 #include "battle/ui_play.h"
 
+#include "battle/battle_banner.h"
 #include "battle/play_controller.h"
 #include "battle/player.h"
 #include "battle/prefab_controller.h"
@@ -9,6 +10,7 @@
 #include "core/preference.h"
 #include "core/property_type.h"
 #include "core/text_data.h"
+#include "engine/object/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -83,6 +85,14 @@ void UIPlay::ResetGame() {
             ImageAvatar->SetSprite(picture);
         }
     }
+    ShowBanner();
+}
+
+void UIPlay::ShowBanner() {
+    if (BannerPrefab.empty()) return;
+    if (_banner) fw::Destroy(_banner->gameObject());
+    _banner = fw::InstantiateAs<BattleBanner>(BannerPrefab, transform());
+    if (_banner) _banner->Play(BattleBanner::TextFor(DataManager::Instance().MatchData.Stage));
 }
 
 void UIPlay::UpdateProgressGame() {

@@ -15,6 +15,7 @@ class Text;
 
 namespace fletchwold {
 
+class BattleBanner;
 class PlayController;
 class SkillItem;
 
@@ -42,12 +43,14 @@ class UIPlay : public BaseController {
     fw::Ref<fw::Text> TextManaBotle;
     /// Picture of the equipped bow.
     fw::Ref<fw::Image> ImageAvatar;
+    /// Template of the banner shown as each battle starts; empty for none.
+    std::string BannerPrefab = "Prefabs/BattleBanner";
 
     /// Seconds the bars take to slide in or out.
     static constexpr float kSlideSeconds = 0.3f;
 
-    /// A new battle: full sliders, no progress, bars shown, the stage name, skill prices, bottles left
-    /// and the bow's picture.
+    /// A new battle: full sliders, no progress, bars shown, the stage name, skill prices, bottles left,
+    /// the bow's picture and the battle's banner.
     void ResetGame();
     /// Progress ← enemies killed ÷ enemies of the level.
     void UpdateProgressGame();
@@ -68,6 +71,10 @@ class UIPlay : public BaseController {
     void UseManaBotle();
     /// Slides both bars to these anchored heights.
     void SlideBars(float top, float bottom);
+    /// The banner of the stage in MatchData, replacing one still on screen.
+    void ShowBanner();
+
+    fw::Ref<fletchwold::BattleBanner> _banner;
 };
 
 }  // namespace fletchwold

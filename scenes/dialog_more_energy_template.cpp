@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "menus/dialog_more_energy.h"
 #include "scenes/dialog_root.h"
@@ -49,6 +50,9 @@ fw::GameObject* BuildMoreEnergy(fw::Transform* parent) {
                          "Sprites/UI/Panel/ribbon_red", true);
     MenuWidgets::Label("TextTitle", panel, {620.0f, 100.0f}, {0.0f, top - 12.0f}, "MORE ENERGY", 50)
         ->SetBold(true);
+    dialog->TextReason = MenuWidgets::Label("TextReason", panel, {700.0f, 60.0f}, {0.0f, top - 110.0f}, "",
+                                            38, fw::Color::FromBytes(0xFF, 0x8A, 0x7A));
+    dialog->TextReason->SetBold(true);
     dialog->ButtonGem = Offer(panel, layout, -layout.offerX, "ButtonGem", "FULL 30", "blue",
                               "Sprites/UI/Currency/gem", std::to_string(DialogMoreEnergy::GemPrice));
     dialog->ButtonAds = Offer(panel, layout, layout.offerX, "ButtonAds",

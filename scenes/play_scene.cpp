@@ -28,6 +28,7 @@
 #include "menus/dialog_pause.h"
 #include "menus/dialog_second_chance.h"
 #include "menus/dialog_spin.h"
+#include "scenes/battle_banner_template.h"
 #include "scenes/battlefield_actors.h"
 #include "scenes/effect_templates.h"
 #include "scenes/enemy_templates.h"
@@ -259,6 +260,7 @@ void RegisterPlayScene() {
     ProjectileTemplates::Register();
     EnemyTemplates::Register();
     TutorialHintTemplate::Register();
+    BattleBannerTemplate::Register();
     EffectTemplates::Register();
     fw::SceneLoader::Register("Play", BuildPlayScene);
 }
