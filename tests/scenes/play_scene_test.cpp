@@ -22,6 +22,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "menus/dialog_manager.h"
+#include "menus/dialog_pause.h"
 #include "tests/scenes/first_battle_fixture.h"
 
 namespace fletchwold {
@@ -158,6 +160,21 @@ TEST_F(PlaySceneTest, TheTutorialsEnemiesHoldTheirFireUntilTheFirstArrow) {
     EXPECT_GT(enemyShots(), 0u) << "the enemies shoot back once the first arrow is loosed";
     engine_.StepFrames(static_cast<int>((TutGroupTip::kShowSeconds + 1.0f) * 60.0f));
     EXPECT_EQ(fw::World::Current().FindObjectOfType<TutGroupTip>(), nullptr) << "the lesson is shown once";
+}
+
+TEST_F(PlaySceneTest, TheBackKeyPausesTheBattleAndResumesItFromThePauseDialog) {
+    const auto pressBack = [this] {
+        fw::Input::QueueBackButton();
+        engine_.StepFrames(1);
+    };
+    DialogPause* pause = GameController::DialogManager->DialogPause();
+    pressBack();
+    EXPECT_EQ(match->GameStatus, GameStatus::PAUSE);
+    EXPECT_TRUE(pause->gameObject()->activeSelf());
+    engine_.StepFrames(30);
+    pressBack();
+    EXPECT_EQ(match->GameStatus, GameStatus::PLAY);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
 }
 
 TEST_F(PlaySceneTest, AWalkerReachesTheTowerAndStrikesIt) {
