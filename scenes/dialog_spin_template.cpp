@@ -95,6 +95,10 @@ fw::GameObject* BuildSpin(fw::Transform* parent) {
         ->SetBold(true);
     dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, layout.closeDiameter,
                                                   0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
+    // Across the board's lower edge, inside the panel even once it has lost the buttons' strip.
+    dialog->TextWon = MenuWidgets::PillLabel("Won", "TextWon", panel, {900.0f, 84.0f},
+                                             {0.0f, layout.firstRowY - 1.5f * layout.rowStep - 30.0f}, "", 44,
+                                             MenuWidgets::Gold());
     return dialog->gameObject();
 }
 }  // namespace

@@ -1,9 +1,7 @@
-// The back key (Escape, a phone's back button) through the input system, as the app queues it.
+// What the back key (Escape, a phone's back button) does to the dialogs; the key's way from the input
+// system to the registry is tested with the battle's pause.
 #include <functional>
-#include <memory>
 
-#include "engine/input/input.h"
-#include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "menu_fixture.h"
 #include "menus/dialog_armor.h"
@@ -22,10 +20,6 @@ namespace {
 
 class BackButtonTest : public MenuFixture {
   protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        engine_.AddSystem(std::make_unique<fw::InputSystem>());
-    }
     /// Opens `dialog` and lets its opening play out.
     void Open(Popup* dialog, const std::function<void()>& show) {
         ASSERT_NE(dialog, nullptr);
@@ -33,7 +27,7 @@ class BackButtonTest : public MenuFixture {
         engine_.StepFrames(30);
     }
     void PressBack() {
-        fw::Input::QueueBackButton();
+        Dialogs().OnBackButton();
         engine_.StepFrames(1);
     }
 };
