@@ -78,6 +78,8 @@ class TextData {
         "Aim for the head: a head shot hits ten times harder!";
     /// The banner at a battle's start: `{0}` the map's number, `{1}` the stage's number within the map.
     static inline const std::string FIGHT_BANNER = "{0} - {1} \u00B7 FIGHT!";
+    /// After a battle word shown several times at once ("Head shot x3"); `{0}` takes the count.
+    static inline const std::string WORD_COUNT = " x{0}";
     /// What a spin won, indexed by the value of `SpinType`; `{0}` takes the amount.
     static inline const std::array<std::string, 7> SPIN_WON = {
         "You won {0} gold!",   "You won {0} gems!",    "You won {0} energy!", "You won {0} mana bottles!",

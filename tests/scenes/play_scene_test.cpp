@@ -177,6 +177,18 @@ TEST_F(PlaySceneTest, TheBackKeyPausesTheBattleAndResumesItFromThePauseDialog) {
     EXPECT_FALSE(pause->gameObject()->activeSelf());
 }
 
+TEST_F(PlaySceneTest, AHitOnTheTowerShakesTheBattlefieldLightlyAndItSettlesBack) {
+    fw::Transform* eye = fw::Camera::main()->transform();
+    const glm::vec3 rest = eye->position();
+    match->Tower->OnHit(1.0f, nullptr);
+    engine_.StepFrames(2);
+    const float moved = glm::distance(eye->position(), rest);
+    EXPECT_GT(moved, 0.0f);
+    EXPECT_LT(moved, 0.2f) << "a light shake";
+    engine_.StepFrames(60);
+    EXPECT_LT(glm::distance(eye->position(), rest), 0.01f);
+}
+
 TEST_F(PlaySceneTest, AWalkerReachesTheTowerAndStrikesIt) {
     // Keep the archer standing while the two standing enemies shoot at it.
     match->Player->MaxHearth = match->Player->CurrentHearth = 1.0e6f;
