@@ -18,17 +18,19 @@ namespace fletchwold {
 
 namespace {
 constexpr glm::vec2 kHandSize{96.0f, 98.0f};
-// The hand hangs upside down over its target, fingertip first; the caption rides above the hand.
+// The hand hangs upside down over its target, fingertip first; the caption rides above the hand, the
+// bottle's a line higher than the skills' so the two never overlap on a narrow screen.
 constexpr float kHandLift = 120.0f;
-constexpr float kCaptionLift = 220.0f;
+constexpr float kSkillsCaptionLift = 220.0f;
+constexpr float kBottleCaptionLift = 310.0f;
 constexpr int kFontSize = 30;
 constexpr glm::vec2 kHeadShotSize{1240.0f, 80.0f};
 constexpr glm::vec2 kHeadShot{0.0f, -60.0f};
 
 /// A pointer whose own position the lesson sets onto its target: a hand above it and a caption above
-/// the hand, the caption shifted by `captionShift` to stay on screen near an edge.
+/// the hand at `captionAt` (shifted sideways to stay on screen near an edge).
 fw::RectTransform* Pointer(const std::string& name, fw::Transform* parent, const std::string& text,
-                           float captionWidth, float captionShift) {
+                           float captionWidth, const glm::vec2& captionAt) {
     fw::GameObject* pointer = CreateCentred(name, parent, {10.0f, 10.0f});
     fw::GameObject* hand = CreateCentred("Hand", pointer->transform(), kHandSize, {0.0f, kHandLift});
     hand->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
@@ -38,8 +40,8 @@ fw::RectTransform* Pointer(const std::string& name, fw::Transform* parent, const
         .SetLoops(-1, fw::LoopType::Yoyo)
         .SetEase(fw::Ease::InOutSine)
         .SetTarget(hand);
-    TutorialTipTemplate::Caption("Caption", "Text", pointer->transform(), {captionWidth, 70.0f},
-                                 {captionShift, kCaptionLift}, text, kFontSize);
+    TutorialTipTemplate::Caption("Caption", "Text", pointer->transform(), {captionWidth, 70.0f}, captionAt,
+                                 text, kFontSize);
     return fw::UI::RectOf(pointer);
 }
 }  // namespace
@@ -58,10 +60,10 @@ void TutorialTipTemplate::Register() {
         fw::GameObject* root = CreateStretched("TutGroupTip", parent);
         auto* tip = root->AddComponent<TutGroupTip>();
         tip->Group = root->AddComponent<fw::CanvasGroup>();
-        tip->PointerSkills =
-            Pointer("PointerSkills", root->transform(), TextData::TUTORIAL_SKILLS, 1000.0f, 0.0f);
-        tip->PointerBottle =
-            Pointer("PointerBottle", root->transform(), TextData::TUTORIAL_BOTTLE, 520.0f, -200.0f);
+        tip->PointerSkills = Pointer("PointerSkills", root->transform(), TextData::TUTORIAL_SKILLS, 1000.0f,
+                                     {0.0f, kSkillsCaptionLift});
+        tip->PointerBottle = Pointer("PointerBottle", root->transform(), TextData::TUTORIAL_BOTTLE, 520.0f,
+                                     {-200.0f, kBottleCaptionLift});
         Caption("HeadShot", "TextHeadShot", root->transform(), kHeadShotSize, kHeadShot,
                 TextData::TUTORIAL_HEAD_SHOT, kFontSize + 4);
         return root;
