@@ -66,8 +66,9 @@ void Total(fw::Transform* panel, const ArmorLayout& layout, int row, const std::
 fw::GameObject* BuildArmor(fw::Transform* parent) {
     const ArmorLayout layout;
     auto* dialog = CreateDialogRoot<DialogArmor>("DialogArmor", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, -40.0f},
-                                               "Sprites/UI/Frame/backdrop");
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Frame(*dialog, "EQUIPMENT");
     fw::Transform* panel = group->transform();

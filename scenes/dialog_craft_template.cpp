@@ -55,8 +55,9 @@ fw::Ref<ArmorItem> Slot(fw::Transform* panel, const std::string& name, const glm
 fw::GameObject* BuildCraft(fw::Transform* parent) {
     const CraftLayout layout;
     auto* dialog = CreateDialogRoot<DialogCraft>("DialogCraft", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, -40.0f},
-                                               "Sprites/UI/Frame/backdrop");
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Frame(*dialog, "EVOLUTION");
     fw::Transform* panel = group->transform();

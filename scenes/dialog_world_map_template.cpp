@@ -26,7 +26,6 @@ struct WorldMapLayout {
     glm::vec2 titlePosition{270.0f, 500.0f};
     glm::vec2 ribbonSize{560.0f, 130.0f};
     glm::vec2 exitPosition{980.0f, 500.0f};
-    glm::vec2 balancePosition{-560.0f, 500.0f};
     float pageButton = 130.0f;
     float pageButtonX = 960.0f;
     glm::vec2 continueSize{420.0f, 120.0f};
@@ -80,8 +79,12 @@ StageItem* BuildStage(fw::Transform* parent, const WorldMapLayout& layout, int i
 
 fw::GameObject* BuildWorldMap(fw::Transform* parent) {
     const WorldMapLayout layout;
-    auto* dialog = CreateDialogRoot<DialogWorldMap>("DialogWorldMap", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = CreateCentred("Group", dialog->transform(), layout.pageSize);
+    // The map takes the whole screen: an opaque veil hides the menu (its bar and buttons) around the page.
+    fw::Color veil = MenuWidgets::Dimmer();
+    veil.a = 1.0f;
+    auto* dialog = CreateDialogRoot<DialogWorldMap>("DialogWorldMap", parent, veil);
+    fw::GameObject* group = CreateCentred(
+        "Group", MenuWidgets::PanelPlace(dialog->transform(), layout.pageSize), layout.pageSize);
     dialog->Group = fw::UI::RectOf(group);
     AddImage(group, "Sprites/UI/Frame/backdrop", true);
     fw::GameObject* background = CreateStretched("Background", group->transform());
@@ -105,7 +108,7 @@ fw::GameObject* BuildWorldMap(fw::Transform* parent) {
         MenuWidgets::Label("TextMapName", group->transform(), layout.ribbonSize,
                            layout.titlePosition + glm::vec2(0, 8), "MAP 1", 56, MenuWidgets::Ink());
     dialog->TextMapName->SetBold(true);
-    dialog->BalanceGroup = MenuWidgets::Balance(group->transform(), layout.balancePosition, false);
+    dialog->BalanceGroup = MenuWidgets::CornerBalance(dialog->transform(), false);
     dialog->ButtonExit = MenuWidgets::IconButton("ButtonExit", group->transform(), 110.0f,
                                                  layout.exitPosition, "red", "close");
     dialog->ButtonBack = MenuWidgets::IconButton("ButtonBack", group->transform(), layout.pageButton,
