@@ -44,6 +44,7 @@ struct WorldMapLayout {
                                       {560, 220},
                                       {740, 40},
                                       {800, 300}}};
+    int maps = 10;
     /// The last stage of every map has a boss.
     const char* lastStageLabel = "BOSS";
 };
@@ -79,10 +80,11 @@ StageItem* BuildStage(fw::Transform* parent, const WorldMapLayout& layout, int i
 
 fw::GameObject* BuildWorldMap(fw::Transform* parent) {
     const WorldMapLayout layout;
-    // The map takes the whole screen: an opaque veil hides the menu (its bar and buttons) around the page.
-    fw::Color veil = MenuWidgets::Dimmer();
-    veil.a = 1.0f;
-    auto* dialog = CreateDialogRoot<DialogWorldMap>("DialogWorldMap", parent, veil);
+    auto* dialog = CreateDialogRoot<DialogWorldMap>("DialogWorldMap", parent, MenuWidgets::Dimmer());
+    // The map takes the whole screen: an opaque backdrop hides the menu (its bar and buttons) around the
+    // page, so only the map's own currency bar shows.
+    AddImage(CreateStretched("Backdrop", dialog->transform()), "Sprites/UI/Frame/backdrop", true)
+        ->SetRaycastTarget(false);
     fw::GameObject* group = CreateCentred(
         "Group", MenuWidgets::PanelPlace(dialog->transform(), layout.pageSize), layout.pageSize);
     dialog->Group = fw::UI::RectOf(group);
@@ -91,6 +93,10 @@ fw::GameObject* BuildWorldMap(fw::Transform* parent) {
     fw::UI::RectOf(background)->SetSizeDelta({-40.0f, -40.0f});
     dialog->Background = AddImage(background, "Sprites/Battle/Map0/sky", false);
     dialog->Background->SetRaycastTarget(false);
+    // Each map shows its own land: the sky and hills of its battlefields.
+    for (int map = 0; map < layout.maps; ++map)
+        dialog->MapPictures.push_back(
+            fw::Resources::LoadSprite("Sprites/Battle/Map" + std::to_string(map) + "/sky"));
 
     for (int i = 0; i + 1 < 10; ++i) {
         const glm::vec2 from = layout.stages[i];

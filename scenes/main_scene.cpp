@@ -38,7 +38,7 @@ struct MainLayout {
     /// The wings grow from the hero's back: their roots (the knob at the foot of the picture, a little
     /// inside its edge) meet behind the shoulders.
     glm::vec2 wingSize{260.0f, 380.0f};
-    glm::vec2 wingRoot{-430.0f, 40.0f};
+    glm::vec2 wingRoot{-470.0f, -70.0f};
     glm::vec2 rootInWing{75.0f, -155.0f};
     glm::vec2 smallButton{220.0f, 150.0f};
     float plateStep = 240.0f;
