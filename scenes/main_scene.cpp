@@ -37,9 +37,9 @@ struct MainLayout {
     float archerScale = 3.4f;
     /// The wings grow from the hero's back: their roots (the knob at the foot of the picture, a little
     /// inside its edge) meet behind the shoulders.
-    glm::vec2 wingSize{260.0f, 380.0f};
-    glm::vec2 wingRoot{-470.0f, -70.0f};
-    glm::vec2 rootInWing{75.0f, -155.0f};
+    glm::vec2 wingSize{300.0f, 440.0f};
+    glm::vec2 wingRoot{-515.0f, -20.0f};
+    glm::vec2 rootInWing{87.0f, -179.0f};
     glm::vec2 smallButton{220.0f, 150.0f};
     float plateStep = 240.0f;
     float platesX = 180.0f;

@@ -47,6 +47,8 @@ struct BattlefieldLayout {
     glm::vec2 shieldBox{0.9f, 4.2f};
     glm::vec3 obstacleRest{-2.2f, -3.0f, 0.0f};
     glm::vec2 obstacleBox{0.6f, 1.6f};
+    /// Where the ropes are tied, above the obstacle's pivot: the top of its stakes.
+    float obstacleRopeY = 0.61f;
     /// The ground collider: its top is the walkable line. It reaches far beyond the view, so every arrow
     /// that misses (a strong shot, an arrow of the rain) comes down on it and is removed rather than
     /// falling, and simulating, for ever.
@@ -154,6 +156,10 @@ fw::GameObject* BuildObstacle(const BattlefieldLayout& layout) {
     // Moved by its tween; a kinematic body follows without simulating.
     obstacle->AddComponent<fw::Rigidbody2D>()->SetIsKinematic(true);
     Picture(obstacle, "Sprites/Battle/obstacle", kPropOrder);
+    // Its ropes, tied to its top, carry it: no collider, so arrows pass them.
+    fw::GameObject* ropes = fw::GameObject::Create("Ropes", obstacle->transform());
+    ropes->transform()->SetLocalPosition({0.0f, layout.obstacleRopeY, 0.0f});
+    Picture(ropes, "Sprites/Battle/obstacle_rope", kPropOrder - 1);
     obstacle->SetActive(false);
     return obstacle;
 }
