@@ -13,6 +13,7 @@
 #include "battle/tower.h"
 #include "core/data_manager.h"
 #include "core/game_controller.h"
+#include "core/moment.h"
 #include "core/preference.h"
 #include "engine/app/screen.h"
 #include "engine/object/world.h"
@@ -74,6 +75,15 @@ bool IsAncestor(const fw::GameObject* maybeAncestor, const fw::GameObject* objec
     for (const fw::GameObject* p = object->parentObject(); p != nullptr; p = p->parentObject())
         if (p == maybeAncestor) return true;
     return false;
+}
+
+const fw::Transform* FindBelow(const fw::Transform& root, const std::string& name) {
+    for (int i = 0; i < root.childCount(); ++i) {
+        const fw::Transform* child = root.GetChild(i);
+        if (child->gameObject()->name() == name) return child;
+        if (const fw::Transform* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
 }
 
 glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
@@ -201,6 +211,7 @@ class ScreenLayoutTest : public FirstBattleTest {
             Resize(shape);
             for (const std::string& fault : LayoutFaults(*dialog->gameObject(), false))
                 ADD_FAILURE() << shape.width << "x" << shape.height << ": " << fault;
+            ExpectCountdownOffThePanel(*dialog, shape);
         }
         Resize(kShapes[kReferenceShape]);
         Dialogs().HideAllDialog();
@@ -209,6 +220,17 @@ class ScreenLayoutTest : public FirstBattleTest {
 
     /// `enter` (when given) opens the scene again after each resize, for a scene that places itself for
     /// the screen it opens on.
+    /// The energy countdown under a dialog's currency bar stays off the dialog's panel.
+    static void ExpectCountdownOffThePanel(const Popup& dialog, const ScreenShape& shape) {
+        const fw::Transform* countdown = FindBelow(*dialog.transform(), "EnergyTimeBack");
+        if (countdown == nullptr || !countdown->gameObject()->activeInHierarchy() || !dialog.Group) return;
+        const glm::vec4 badge = fw::UI::RectOf(countdown->gameObject())->screenRect();
+        const glm::vec4 both = Intersect(badge, dialog.Group->screenRect());
+        EXPECT_TRUE(both.z < 1.0f || both.w < 1.0f)
+            << shape.width << "x" << shape.height << ": the energy countdown lies on the panel by "
+            << Describe(both);
+    }
+
     void ExpectSceneFits(const char* canvasName, const std::function<void()>& enter = nullptr) {
         for (const ScreenShape& shape : kShapes) {
             Resize(shape);
@@ -264,6 +286,9 @@ TEST_F(ScreenLayoutTest, EveryBattleDialogFitsEveryShape) {
 }
 
 TEST_F(ScreenLayoutTest, TheMainMenuAndItsDialogsFitEveryShape) {
+    // Energy below the most, so the currency bars show their countdown.
+    Preference::Instance().DataGame.PlayerInfo.Energy = 3;
+    Preference::Instance().DataGame.PlayerInfo.TimeEnergy = Moment::TaggedNow();
     ExpectSceneFits("UIMain", [this] { EnterMainMenu(); });
     auto item = std::make_shared<PropertyInfo>();
     item->CharacterProperty = DataManager::Instance().CreateProperty(PropertyType::BOW, 2);

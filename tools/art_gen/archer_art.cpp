@@ -281,9 +281,13 @@ void paintChainRows(SvgDocument& svg, const Look& l, double ox, double oy, doubl
                      Paint::line(l.metalShade, 1.2, 0.8));
 }
 
+// Room above and behind the torso for the quiver, which leans back over the shoulder.
+constexpr int kBodyRoom = 12;
+
 void paintBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(60, 62);
+    SvgDocument svg(60 + kBodyRoom, 62 + kBodyRoom);
+    svg.beginGroup("translate(" + std::to_string(kBodyRoom) + "," + std::to_string(kBodyRoom) + ")");
     const double ox = 7, oy = 2;
     // Quiver on the back, behind the torso, fletchings peeking over the shoulder.
     svg.beginGroup(Shapes::rotate(-28, 14, 34));
@@ -319,7 +323,8 @@ void paintBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
                  .cubicTo(ox + 42, oy + 22, ox + 42, oy + 32, ox + 38, oy + 42)
                  .str(),
              Paint::line(c.light(base, 0.4), 3));
-    c.writer.save(path, svg, ox + 25, oy + 50, kPpu);
+    svg.endGroup();
+    c.writer.save(path, svg, ox + 25 + kBodyRoom, oy + 50 + kBodyRoom, kPpu);
 }
 
 void paintFrontBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
