@@ -98,6 +98,8 @@ std::string Describe(const glm::vec4& r) {
     return out.str();
 }
 
+constexpr float kTouch = 1.0f;  // rectangles whose edges meet do not overlap
+
 /// A graphic as drawn: its object and screen rectangle, in drawing order.
 struct Drawn {
     const fw::GameObject* object;
@@ -146,19 +148,20 @@ std::vector<std::string> LayoutFaults(const fw::GameObject& root, bool bare) {
         if (hit != p.object && (hit == nullptr || !IsAncestor(p.object, hit)))
             faults.push_back(p.path + " is covered at its centre by " + (hit ? PathOf(hit) : "nothing"));
     }
-    constexpr float kTouch = 1.0f;  // edges that meet do not overlap
-    // A label or a bar laid across a button.
-    for (const Pressable& p : bare ? pressables : std::vector<Pressable>{}) {
-        bool after = false;
-        for (const Drawn& d : drawn) {
-            if (d.object == p.object) {
-                after = true;
-                continue;
+    if (bare) {
+        // A label or a bar laid across a button.
+        for (const Pressable& p : pressables) {
+            bool after = false;
+            for (const Drawn& d : drawn) {
+                if (d.object == p.object) {
+                    after = true;
+                    continue;
+                }
+                if (!after || IsAncestor(p.object, d.object) || IsAncestor(d.object, p.object)) continue;
+                const glm::vec4 both = Intersect(p.rect, d.rect);
+                if (both.z > kTouch && both.w > kTouch)
+                    faults.push_back(PathOf(d.object) + " is drawn over " + p.path + " by " + Describe(both));
             }
-            if (!after || IsAncestor(p.object, d.object) || IsAncestor(d.object, p.object)) continue;
-            const glm::vec4 both = Intersect(p.rect, d.rect);
-            if (both.z > kTouch && both.w > kTouch)
-                faults.push_back(PathOf(d.object) + " is drawn over " + p.path + " by " + Describe(both));
         }
     }
     for (size_t i = 0; i < pressables.size(); ++i) {
