@@ -42,7 +42,9 @@ fw::Button* Offer(fw::Transform* panel, const MoreEnergyLayout& layout, float x,
 fw::GameObject* BuildMoreEnergy(fw::Transform* parent) {
     const MoreEnergyLayout layout;
     auto* dialog = CreateDialogRoot<DialogMoreEnergy>("DialogMoreEnergy", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;

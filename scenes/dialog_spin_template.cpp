@@ -43,7 +43,9 @@ struct SpinLayout {
 fw::GameObject* BuildSpin(fw::Transform* parent) {
     const SpinLayout layout;
     auto* dialog = CreateDialogRoot<DialogSpin>("DialogSpin", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = CreateCentred("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group =
+        CreateCentred("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                      layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     // The picture hangs from the panel's top, so it can lose the buttons' strip at its bottom.
