@@ -13,6 +13,7 @@
 #include "battle/ui_play.h"
 #include "core/game_controller.h"
 #include "engine/app/engine.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
 #include "services/audio_controller.h"
@@ -154,6 +155,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fw_set_held_upright(int upright) {
 extern "C" EMSCRIPTEN_KEEPALIVE void fw_hand_over() { fletchwold::WebPage::HandOver(); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void fw_late_assets_arrived() { fletchwold::WebPage::LateAssetsArrived(); }
+
+// The page calls it when the phone's back button steps back through the page's history.
+extern "C" EMSCRIPTEN_KEEPALIVE void fw_back_button() { fw::Input::QueueBackButton(); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_query(const char* line) {
     static std::string answer;

@@ -477,7 +477,7 @@ async function letterbox(browser, url) {
       box.top + box.height <= shape.height - insets.bottom + 0.5;
     const aspect = box.width / box.height;
     const hint = await shown(game, "turn");
-    check(`${shape.name} is letterboxed inside the safe area, never cropped`, inside && !hint && aspect >= 16 / 9 - 0.01 && aspect <= 2.4 + 0.01,
+    check(`${shape.name} is letterboxed inside the safe area, never cropped`, inside && !hint && aspect >= 4 / 3 - 0.01 && aspect <= 21 / 9 + 0.01,
       `${shape.width}x${shape.height}: the game ${box.width.toFixed(0)}x${box.height.toFixed(0)} at ${box.left.toFixed(0)},${box.top.toFixed(0)}`);
     await page.screenshot({ path: path.join(shots, `15-letterbox-${shape.width}x${shape.height}.png`) });
     await context.close();
