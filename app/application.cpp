@@ -30,7 +30,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "app/web/web_page.h"
-#include "engine/storage/web/local_storage_key_value_store.h"
+#include "engine/storage/web/browser_key_value_store.h"
 #else
 #include "engine/storage/sqlite_key_value_store.h"
 #endif
@@ -97,6 +97,8 @@ int Application::Run() {
 bool Application::StartUp() {
     // Touches arrive as touch events only, never again as synthesized mouse clicks.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Android's back button arrives as a key (it closes dialogs and pauses), not as the end of the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     const Uint32 subsystems = config_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(subsystems) != 0) {
         fw::Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
@@ -169,7 +171,8 @@ bool Application::LockDataFolder() {
 
 #ifdef __EMSCRIPTEN__
 void Application::OpenStore() {
-    auto store = std::make_unique<fw::LocalStorageKeyValueStore>();
+    // The page tells the player too (app/web/shell.html).
+    auto store = std::make_unique<fw::BrowserKeyValueStore>();
     if (!store->IsOpen()) {
         fw::Log::Error("the browser keeps no storage for this page; nothing will be kept after this visit");
         return;
@@ -281,6 +284,13 @@ void Application::HandleEvent(const SDL_Event& event) {
                     break;
                 default:
                     break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            // Escape on a keyboard, the back button on Android (SDL names it "AC Back").
+            if (!event.key.repeat &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                fw::Input::QueueBackButton();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
