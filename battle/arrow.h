@@ -22,11 +22,17 @@ class Arrow : public Bullet {
     std::string TypeName() const override { return "Arrow"; }
 
   protected:
-    void Update() override;
+    /// Counts the flight time and turns the arrow, step by step with the physics.
+    void FixedUpdate() override;
+    /// The physics flies an arrow; the plain projectile's own motion and lifetime do not apply.
+    void Update() override {}
     void OnContact(fw::Collider2D* struck) override;
 
   private:
-    void RotationChangeWhiteFlying();
+    /// Spins the body so that the coming step ends with the arrow along the velocity that step gives it:
+    /// the pose is the physics' own and is not placed again (placing a body refits its broad-phase box
+    /// every step).
+    void TurnWithFlight();
     fw::Routine _Destroy();
 };
 

@@ -62,6 +62,8 @@ class HeadlessBattle {
         config.seed = 50;
         app_ = std::make_unique<Application>(config);
         if (!app_->StartUp()) return;
+        // The game of an earlier battle in this process must not stand in for this one's save.
+        Preference::ResetForTests();
         Preference::Instance().DataGame.IsTutorial = false;
         DataManager::Instance().MatchData.Stage = stage;
         if (!StepUntil([this] { return !Switching() && engine().scenes().current() == "Main"; }, 5.0f))
@@ -75,6 +77,7 @@ class HeadlessBattle {
     ~HeadlessBattle() {
         match_ = nullptr;
         app_.reset();
+        Preference::ResetForTests();
         std::filesystem::remove_all(dir_);
     }
 

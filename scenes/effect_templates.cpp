@@ -186,6 +186,9 @@ IngameEffect* EffectTemplates::BuildIngameEffect() {
     effects->TextBlood = BattleEffectPaths::TEXT_BLOOD;
     effects->RegenPlayer = BattleEffectPaths::REGEN_PLAYER;
     effects->RegenTower = BattleEffectPaths::REGEN_TOWER;
+    // The bursts' pictures are loaded with the battle, so they are rasterized while its loading screen
+    // shows rather than in the frame of the first strike (the cache keeps them).
+    for (const FlipBook& book : kFlipBooks) Frames(book);
     return effects;
 }
 

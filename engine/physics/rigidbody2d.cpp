@@ -159,6 +159,11 @@ void Rigidbody2D::SetGravityScale(float scale) {
     if (b2Body* b = body()) b->SetGravityScale(scale);
 }
 
+float Rigidbody2D::rotation() const {
+    const b2Body* b = body();
+    return b ? glm::degrees(b->GetAngle()) : 0.0f;
+}
+
 glm::vec2 Rigidbody2D::velocity() const {
     const b2Body* b = body();
     if (!b) return velocity_;
