@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
 
 namespace fletchwold {
 
@@ -16,7 +17,16 @@ constexpr float kPi = 3.14159265358979f;
 
 void Arrow::FixedUpdate() {
     TimeLife += fw::Time::fixedDeltaTime();
-    if (TimeLife > kKeepLaunchRotation && IsFly) TurnWithFlight();
+    if (!IsFly) return;
+    if (TimeLife > kKeepLaunchRotation) TurnWithFlight();
+    if (FellOutOfView()) fw::Destroy(gameObject());
+}
+
+bool Arrow::FellOutOfView() const {
+    const fw::Camera* view = fw::Camera::main();
+    if (!view || !Body || Body->velocity().y >= 0.0f) return false;
+    const float bottom = view->transform()->position().y - view->orthographicSize();
+    return transform()->position().y < bottom - kRemoveBelowView;
 }
 
 void Arrow::TurnWithFlight() {

@@ -14,6 +14,7 @@
 #include "core/data_manager.h"
 #include "engine/object/templates.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/battle/actor_fixture.h"
 
@@ -217,6 +218,25 @@ TEST_F(ArrowTest, FlightMatchesTheAimPreviewAtEveryDot) {
         EXPECT_NEAR(glm::distance(glm::vec2(p.x, p.y), preview), 0.0f, 0.05f) << "dot " << dot;
         engine_.StepFrames(3);
     }
+}
+
+TEST_F(ArrowTest, AnArrowThatMissedEverythingIsRemovedOnceItFallsOutOfTheView) {
+    fw::GameObject* view = fw::GameObject::Create("Camera");
+    view->SetTag("MainCamera");
+    view->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    view->AddComponent<fw::Camera>()->SetOrthographicSize(5.0f);
+    Character* shooter = MakeArcher(InGameType::PLAYER, 10.0f);
+    fw::Ref<Arrow> falling = MakeArrow(shooter->Weapons[0].Get(), 0.28f, {0.0f, 0.0f, 0.0f});
+    // Thrown up, it passes the bottom edge on its way down and goes once it is a unit below it.
+    fw::Ref<Arrow> rising = MakeArrow(shooter->Weapons[0].Get(), 0.28f, {3.0f, -5.5f, 0.0f});
+    rising->Body->SetVelocity({0.0f, 6.0f});
+    engine_.StepFrames(60);  // 0 to -4.9: still in view
+    EXPECT_TRUE(falling);
+    EXPECT_TRUE(rising) << "below the view but rising";
+    engine_.StepFrames(12);  // past -6
+    EXPECT_FALSE(falling);
+    engine_.StepFrames(60);
+    EXPECT_FALSE(rising);
 }
 
 TEST_F(ArrowTest, AFlyingArrowTurnsWithItsVelocityAfterItsLaunchMoment) {
