@@ -114,22 +114,11 @@ void BM_WholeBattleStage50(benchmark::State& state) {
         }
         battle.MakeSturdy();
         AimingBot bot(battle);
-        const double startTime = fw::Time::time();
         const Clock::time_point start = Clock::now();
-        double nextShot = startTime;
-        while (battle.match()->GameStatus == GameStatus::PLAY &&
-               fw::Time::time() - startTime < kLongestBattle) {
-            if (fw::Time::time() >= nextShot) {
-                bot.Shoot();
-                nextShot = fw::Time::time() + kShotEvery;
-            } else {
-                battle.Frame();
-            }
-        }
+        gameSeconds += battle.PlayOut([&bot] { bot.Shoot(); }, kShotEvery, kLongestBattle);
         wallSeconds += Seconds(start);
-        gameSeconds += fw::Time::time() - startTime;
-        shots += bot.shots;
         won += DataManager::Instance().MatchData.IsWin ? 1 : 0;
+        shots += bot.shots;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["battle_game_s"] = gameSeconds / n;

@@ -3,7 +3,8 @@
 // shoots at the heads and uses the skills and bottles as the project's autoplay bot does (a rain
 // whenever three enemies stand and the mana allows, so rains overlap; a heal, a repair or the shield
 // when due). Every engine frame is timed in this thread's CPU time; before it, the same bodies, copied
-// into a bare Box2D world, are stepped once and timed the same way.
+// into a bare Box2D world, are stepped once and timed the same way. The CPU the game's other threads
+// spend during the battle (the texture warm-up's reader) is added to the game's time.
 // Reports the battle's game seconds per CPU second of the game's frames, the costliest second (the
 // 60 frames with the highest median) and the costliest frame, each beside the bare world's.
 #include <benchmark/benchmark.h>
@@ -136,7 +137,7 @@ void BM_LateGameBattle(benchmark::State& state) {
     constexpr float kShotEvery = 0.35f;       // a human's draw, as the autoplay bot keeps it
     const int stage = static_cast<int>(state.range(0)) - 1;
     std::vector<double> ours, box2d;
-    double gameSeconds = 0.0, cpuSeconds = 0.0;
+    double gameSeconds = 0.0, cpuSeconds = 0.0, otherThreadsSeconds = 0.0;
     int shots = 0, rains = 0, skills = 0, bottles = 0, won = 0;
     size_t peakFlying = 0;
     int peakAwake = 0;
@@ -164,20 +165,14 @@ void BM_LateGameBattle(benchmark::State& state) {
             peakFlying = std::max(peakFlying, FlyingArrows().size());
         };
         SkillfulBot bot(battle);
-        const double startTime = fw::Time::time();
-        double nextTurn = startTime;
-        while (battle.match()->GameStatus == GameStatus::PLAY &&
-               fw::Time::time() - startTime < kLongestBattle) {
-            if (fw::Time::time() >= nextTurn) {
-                bot.Turn();
-                nextTurn = fw::Time::time() + kShotEvery;
-            } else {
-                battle.Frame();
-            }
-        }
+        // The game's other threads (the texture warm-up's reader) count as the game's time too.
+        const double process = ProcessCpuSeconds(), thread = ThreadCpuSeconds();
+        gameSeconds += battle.PlayOut([&bot] { bot.Turn(); }, kShotEvery, kLongestBattle);
+        const double others = (ProcessCpuSeconds() - process) - (ThreadCpuSeconds() - thread);
+        cpuSeconds += others;
+        otherThreadsSeconds += others;
         battle.beforeFrame = nullptr;
         battle.afterFrame = nullptr;
-        gameSeconds += fw::Time::time() - startTime;
         shots += bot.shots();
         rains += bot.rains;
         skills += bot.skills;
@@ -189,6 +184,10 @@ void BM_LateGameBattle(benchmark::State& state) {
     const WorstSecond bareWorst = FindWorstSecond(box2d);
     state.counters["battle_game_s"] = gameSeconds / n;
     state.counters["times_real_time"] = gameSeconds / cpuSeconds;
+    double bareSeconds = 0.0;
+    for (double step : box2d) bareSeconds += step;
+    state.counters["box2d_times_real_time"] = gameSeconds / bareSeconds;
+    state.counters["other_threads_ms"] = otherThreadsSeconds / n * 1e3;
     state.counters["worst_second_median_us"] = worst.median * 1e6;
     state.counters["max_frame_us"] = *std::max_element(ours.begin(), ours.end()) * 1e6;
     state.counters["box2d_same_second_median_us"] = MedianOf(box2d, worst.first) * 1e6;

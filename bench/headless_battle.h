@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/application.h"
@@ -20,6 +21,7 @@
 #include "core/game_controller.h"
 #include "core/preference.h"
 #include "engine/app/engine.h"
+#include "engine/app/time.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider2d.h"
@@ -38,6 +40,13 @@ inline double Seconds(Clock::time_point start) {
 inline double ThreadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Seconds of CPU the whole process has used, all its threads together.
+inline double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -66,11 +75,14 @@ class HeadlessBattle {
         Preference::ResetForTests();
         Preference::Instance().DataGame.IsTutorial = false;
         DataManager::Instance().MatchData.Stage = stage;
-        if (!StepUntil([this] { return !Switching() && engine().scenes().current() == "Main"; }, 5.0f))
+        // The loading screens at the pace of a display, as a player sees them: the texture warm-up's
+        // reader does its work behind them, not in the battle.
+        if (!StepUntil([this] { return !Switching() && engine().scenes().current() == "Main"; }, 5.0f,
+                       kDisplayPace))
             return;
         if (prepare) prepare();
         GameController::ScreenManager->OpenStage(ScreenManager::GAME_SCENE::PLAY);
-        StepUntil([] { return !Switching(); }, 5.0f);
+        StepUntil([] { return !Switching(); }, 5.0f, kDisplayPace);
         match_ = fw::World::Current().FindObjectOfType<PlayController>();
         if (!match_ || match_->GameStatus != GameStatus::PLAY) match_ = nullptr;
     }
@@ -100,14 +112,37 @@ class HeadlessBattle {
         if (afterFrame) afterFrame(ThreadCpuSeconds() - start);
     }
 
+    /// Plays until the battle leaves PLAY or `longest` game seconds have passed: `turn` every `every`
+    /// game seconds (it may step frames itself), plain frames between. Returns the game seconds played.
+    template <class Turn>
+    double PlayOut(Turn turn, float every, float longest) {
+        const double start = fw::Time::time();
+        double next = start;
+        while (match_->GameStatus == GameStatus::PLAY && fw::Time::time() - start < longest) {
+            if (fw::Time::time() >= next) {
+                turn();
+                next = fw::Time::time() + every;
+            } else {
+                Frame();
+            }
+        }
+        return fw::Time::time() - start;
+    }
+
+    /// Frames until `done`, at most `seconds` of game time; with `paced`, each frame takes a 60 Hz
+    /// display's time.
     template <class Condition>
-    bool StepUntil(Condition done, float seconds) {
+    bool StepUntil(Condition done, float seconds, bool paced = false) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
             if (done()) return true;
+            const Clock::time_point start = Clock::now();
             Frame();
+            if (paced) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         }
         return done();
     }
+
+    static constexpr bool kDisplayPace = true;
 
     std::function<void()> beforeFrame;
     std::function<void(double cpuSeconds)> afterFrame;
