@@ -1,9 +1,10 @@
 // A late game as a player plays it: a saved game of 2,000 items with the best gear worn and mana bottles
 // in hand, loaded from its data folder, at stage 50 and stage 100, played to the end by a bot that
 // shoots at the heads and uses the skills and bottles as the project's autoplay bot does (a rain
-// whenever three enemies stand and the mana allows, so rains overlap; a heal, a repair or the shield
-// when due). Every engine frame is timed in this thread's CPU time; before it, the same bodies, copied
-// into a bare Box2D world, are stepped once and timed the same way. The CPU the game's other threads
+// whenever three enemies stand, a heal, a repair or the shield when due) and drinks its spare bottles
+// for rains; run again raining on two enemies, where rains overlap most. Every engine frame is timed in
+// this thread's CPU time; before it, the same bodies, copied into a bare Box2D world, are stepped once
+// and timed the same way. The CPU the game's other threads
 // spend during the battle (the texture warm-up's reader) is added to the game's time.
 // Reports the battle's game seconds per CPU second of the game's frames, the costliest second (the
 // 60 frames with the highest median) and the costliest frame, each beside the bare world's.
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kItems = 2000;
 constexpr int kManaBottles = 20;
+constexpr int kBottlesKeptForRescue = 5;
 constexpr int kTowerLevel = 150;
 constexpr int kFramesPerSecond = 60;
 
@@ -53,10 +55,12 @@ void WearTopGear() {
 }
 
 /// The autoplay bot's choices: heal a falling archer and repair a falling tower (with a bottle when the
-/// mana is short), rain on three or more enemies, the shield for a hurt tower.
+/// mana is short), rain on three or more enemies, the shield for a hurt tower; and, as a late-game player
+/// with bottles to spare does, a bottle for a rain when the mana is short of one.
 class SkillfulBot {
   public:
-    explicit SkillfulBot(HeadlessBattle& battle) : battle_(battle), aiming_(battle) {}
+    /// `rainOn`: the number of standing enemies that calls for a rain.
+    SkillfulBot(HeadlessBattle& battle, int rainOn) : battle_(battle), aiming_(battle), rainOn_(rainOn) {}
 
     void Turn() {
         UseSkills();
@@ -84,16 +88,19 @@ class SkillfulBot {
             wish = SkillItem::HEAL;
         } else if (towerHp < 0.4f) {
             wish = SkillItem::REPAIR;
-        } else if (enemies >= 3) {
+        } else if (enemies >= rainOn_) {
             wish = SkillItem::ARROW_RAIN;
         } else if (towerHp < 0.75f && enemies >= 2 && !shielded) {
             wish = SkillItem::SHIELD;
         }
         if (wish < 0) return;
         const SkillItem& skill = *ui->SkillItems[static_cast<size_t>(wish)];
+        // A falling archer or tower is worth any bottle; a rain on a crowded field one of those beyond
+        // a reserve kept for them.
+        const int bottlesLeft = Preference::Instance().DataGame.PlayerInfo.ManaBotle;
         const bool rescue = wish == SkillItem::HEAL || wish == SkillItem::REPAIR;
-        if (player->CurrentMana < skill.Price && rescue &&
-            Preference::Instance().DataGame.PlayerInfo.ManaBotle > 0 && ui->ButtonManaBotle) {
+        const bool worthABottle = rescue ? bottlesLeft > 0 : bottlesLeft > kBottlesKeptForRescue;
+        if (player->CurrentMana < skill.Price && worthABottle && ui->ButtonManaBotle) {
             Tap(*ui->ButtonManaBotle);
             ++bottles;
         }
@@ -111,6 +118,7 @@ class SkillfulBot {
 
     HeadlessBattle& battle_;
     AimingBot aiming_;
+    int rainOn_;
 };
 
 /// The median of each run of 60 frames; the run with the highest median is the costliest second.
@@ -164,7 +172,7 @@ void BM_LateGameBattle(benchmark::State& state) {
             cpuSeconds += cpu;
             peakFlying = std::max(peakFlying, FlyingArrows().size());
         };
-        SkillfulBot bot(battle);
+        SkillfulBot bot(battle, static_cast<int>(state.range(1)));
         // The game's other threads (the texture warm-up's reader) count as the game's time too.
         const double process = ProcessCpuSeconds(), thread = ThreadCpuSeconds();
         gameSeconds += battle.PlayOut([&bot] { bot.Turn(); }, kShotEvery, kLongestBattle);
@@ -202,7 +210,15 @@ void BM_LateGameBattle(benchmark::State& state) {
     state.counters["bottles"] = bottles / n;
     state.counters["won"] = won / n;
 }
-BENCHMARK(BM_LateGameBattle)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+// {stage, the standing enemies that call for a rain}: the autoplay bot's three, and two, as a player
+// with bottles to spare rains on a field that is filling.
+BENCHMARK(BM_LateGameBattle)
+    ->Args({50, 3})
+    ->Args({100, 3})
+    ->Args({50, 2})
+    ->Args({100, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace fletchwold::bench

@@ -71,8 +71,9 @@ class HeadlessBattle {
         config.seed = 50;
         app_ = std::make_unique<Application>(config);
         if (!app_->StartUp()) return;
-        // The game of an earlier battle in this process must not stand in for this one's save.
+        // The game and the match of an earlier battle in this process must not stand in for this one's.
         Preference::ResetForTests();
+        DataManager::Instance().MatchData = MatchData();
         Preference::Instance().DataGame.IsTutorial = false;
         DataManager::Instance().MatchData.Stage = stage;
         // The loading screens at the pace of a display, as a player sees them: the texture warm-up's
