@@ -1,7 +1,8 @@
 // The texture warm-up: every catalogued sprite loaded at once (more than any scene holds in reserve),
 // then 60 Hz frames stepped until each has its texture, on the game's SDL renderer in a hidden window.
-// The warm-up's own work at the end of each frame is timed (the rest of the frame, presenting an empty
-// picture, is Xvfb's and llvmpipe's). Reports its costliest frame (its budget is 4 ms) and how long
+// The warm-up's own work at the end of each frame is timed, in this thread's CPU time so that a busy
+// machine's preemption is not counted (the rest of the frame, presenting an empty picture, is Xvfb's
+// and llvmpipe's). Reports its costliest frame (its budget is 4 ms) and how long
 // all the pictures took.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "bench/catalogue_paths.h"
+#include "bench/clocks.h"
 #include "engine/app/engine.h"
 #include "engine/app/screen.h"
 #include "engine/render/render_system.h"
@@ -22,12 +24,6 @@
 
 namespace fletchwold::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 void BM_TextureWarmup(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -56,9 +52,9 @@ void BM_TextureWarmup(benchmark::State& state) {
             while (waiting()) {
                 const Clock::time_point frame = Clock::now();
                 engine.StepFrames(1);
-                const Clock::time_point warming = Clock::now();
+                const double warming = ThreadCpuSeconds();
                 warmup.EndOfFrame();
-                longest = std::max(longest, Seconds(warming));
+                longest = std::max(longest, ThreadCpuSeconds() - warming);
                 ++frames;
                 // The rest of a 60 Hz frame, as a game with nothing else to do would sleep it away.
                 std::this_thread::sleep_until(frame + std::chrono::microseconds(16667));

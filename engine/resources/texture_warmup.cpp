@@ -44,9 +44,11 @@ void TextureWarmup::UploadWithinBudget() {
     while (!ready_.empty()) {
         PictureRaster& next = *ready_.front();
         const double rate = uploadedPixels_ > 0 ? uploadSeconds_ / static_cast<double>(uploadedPixels_) : 0.0;
-        const double expected = rate * static_cast<double>(next.pixels());
+        // Twice the usual time per pixel, against three quarters of the budget: one upload can take
+        // longer than the average, and the budget is a bound, not a target.
+        const double expected = 2.0 * rate * static_cast<double>(next.pixels());
         // At least one a frame, so the warm-up always moves on.
-        if (!first && SecondsSince(start) + expected > kBudget) break;
+        if (!first && SecondsSince(start) + expected > 0.75 * kBudget) break;
         const Clock::time_point upload = Clock::now();
         next.Upload();
         uploadSeconds_ += SecondsSince(upload);
