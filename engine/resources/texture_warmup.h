@@ -19,8 +19,14 @@ class TextureWarmup : public EngineSystem {
   public:
     /// Uploading time allowed per frame, in seconds: a quarter of a 60 Hz frame.
     static constexpr double kBudget = 0.004;
-    /// Pictures read per batch; a new batch starts once fewer than this wait for their upload.
+    /// Pictures read per batch; a new batch starts once fewer than this wait for their upload. The
+    /// browser gives the game no threads and reads a batch on the page's thread after the frame, so there
+    /// a batch is one picture, as the warm-up on the frame took before.
+#ifdef __EMSCRIPTEN__
+    static constexpr size_t kBatch = 1;
+#else
     static constexpr size_t kBatch = 12;
+#endif
 
     void EndOfFrame() override;
 
