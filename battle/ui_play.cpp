@@ -1,5 +1,6 @@
 #include "battle/ui_play.h"
 
+#include "battle/match_dialogs.h"
 #include "battle/play_controller.h"
 #include "battle/player.h"
 #include "battle/prefab_controller.h"
@@ -9,6 +10,7 @@
 #include "core/preference.h"
 #include "core/property_type.h"
 #include "core/text_data.h"
+#include "engine/object/installed.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -26,7 +28,7 @@ void UIPlay::Awake() {
             fletchwold::PlayController* match = self ? self->PlayController.Get() : nullptr;
             if (!match) return;
             match->SetPause();
-            if (match->Dialogs.ShowPause) match->Dialogs.ShowPause();
+            if (MatchDialogs* dialogs = fw::Installed<MatchDialogs>::Get()) dialogs->ShowPause();
         });
     }
     for (const fw::Ref<SkillItem>& item : SkillItems) {

@@ -7,6 +7,7 @@
 
 #include "battle/enemy.h"
 #include "battle/level_controller.h"
+#include "battle/match_dialogs.h"
 #include "battle/play_controller.h"
 #include "core/data_manager.h"
 #include "core/preference.h"
@@ -14,6 +15,7 @@
 #include "engine/app/random.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
+#include "engine/object/installed.h"
 #include "engine/object/templates.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
@@ -26,7 +28,7 @@ namespace fletchwold {
 /// A headless battle without actors: a new game in memory, the match controller with its spawner,
 /// the camera and the shield, enemies from two bare templates, and the dialogs the match opens noted by
 /// name. Tests add the pieces they need.
-class MatchFixture : public ::testing::Test {
+class MatchFixture : public ::testing::Test, public MatchDialogs {
   protected:
     static constexpr const char* kStandTemplate = "Test/StandEnemy";
     static constexpr const char* kWalkTemplate = "Test/WalkEnemy";
@@ -55,12 +57,11 @@ class MatchFixture : public ::testing::Test {
         match->LevelController = level;
         match->MainCamera = camera;
         match->Shield = shield;
-        match->Dialogs = {[this] { opened.push_back("GameOver"); },
-                          [this] { opened.push_back("SecondChance"); }, [this] { opened.push_back("Spin"); },
-                          [this] { opened.push_back("Pause"); }};
+        fw::Installed<MatchDialogs>::Install(this);
     }
 
     void TearDown() override {
+        fw::Installed<MatchDialogs>::Install(nullptr);
         Preference::ResetForTests();
         fw::KeyValueStore::SetCurrent(nullptr);
     }
@@ -91,6 +92,11 @@ class MatchFixture : public ::testing::Test {
         }
         return static_cast<int>(enemies.size());
     }
+
+    void ShowGameOver() override { opened.push_back("GameOver"); }
+    void ShowSecondChance() override { opened.push_back("SecondChance"); }
+    void ShowSpin() override { opened.push_back("Spin"); }
+    void ShowPause() override { opened.push_back("Pause"); }
 
     static MatchData& Match() { return DataManager::Instance().MatchData; }
     static DataGame& Game() { return Preference::Instance().DataGame; }

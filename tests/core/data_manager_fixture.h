@@ -8,19 +8,20 @@
 #include "core/preference.h"
 #include "core/toast_sink.h"
 #include "engine/app/manual_clock.h"
+#include "engine/object/installed.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 
 namespace fletchwold {
 
 /// A new game in an in-memory store, a clock the test moves, and the toasts the rules show.
-class DataManagerFixture : public ::testing::Test {
+class DataManagerFixture : public ::testing::Test, public ToastSink {
   protected:
     void SetUp() override {
         fw::KeyValueStore::SetCurrent(&store_);
         fw::Clock::SetCurrent(&clock_);
         Preference::ResetForTests();
-        ToastSink::SetHandler([this](const std::string& message) { toasts_.push_back(message); });
+        fw::Installed<ToastSink>::Install(this);
         DataManager& rules = DataManager::Instance();
         rules.ArcherWarning = false;
         rules.ProductInfo.clear();
@@ -28,11 +29,13 @@ class DataManagerFixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        ToastSink::SetHandler(nullptr);
+        fw::Installed<ToastSink>::Install(nullptr);
         Preference::ResetForTests();
         fw::Clock::SetCurrent(nullptr);
         fw::KeyValueStore::SetCurrent(nullptr);
     }
+
+    void ShowToast(const std::string& message) override { toasts_.push_back(message); }
 
     static DataManager& Rules() { return DataManager::Instance(); }
     static DataGame& Game() { return Preference::Instance().DataGame; }

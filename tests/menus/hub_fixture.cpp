@@ -1,7 +1,9 @@
 #include "hub_fixture.h"
 
 #include "engine/app/scene_loader.h"
+#include "engine/object/installed.h"
 #include "engine/tween/tweens.h"
+#include "scenes/game_links.h"
 
 namespace fletchwold {
 
@@ -80,7 +82,8 @@ void HubFixture::SetUp() {
     StageLog::Entries().clear();
     RegisterTestTemplates();
     RegisterTestScenes();
-    DialogBanner::SetHideHandler([this] { ++bannerHides_; });
+    GameLinks::Install();
+    fw::Installed<DialogBanner>::Install(this);
 
     engine_.AddSystem(std::make_unique<fw::TweenSystem>());
     engine_.scenes().LoadNow("Main");
@@ -97,7 +100,7 @@ void HubFixture::SetUp() {
 
 void HubFixture::TearDown() {
     engineOwner_.reset();
-    DialogBanner::SetHideHandler(nullptr);
+    fw::Installed<DialogBanner>::Install(nullptr);
     fw::Log::SetEnabled(true);
     Preference::ResetForTests();
     fw::KeyValueStore::SetCurrent(nullptr);
