@@ -22,6 +22,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/tween/tween_system.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 
@@ -34,11 +35,9 @@ class MatchFixture : public ::testing::Test, public MatchDialogs {
     static constexpr const char* kWalkTemplate = "Test/WalkEnemy";
 
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        DataManager::Instance().MatchData = MatchData();
         fw::Random::Seed(7);
-        fw::Screen::SetSize(1280, 720);
         RegisterEnemyTemplate(kStandTemplate);
         RegisterEnemyTemplate(kWalkTemplate);
 
@@ -60,11 +59,7 @@ class MatchFixture : public ::testing::Test, public MatchDialogs {
         fw::Installed<MatchDialogs>::Install(this);
     }
 
-    void TearDown() override {
-        fw::Installed<MatchDialogs>::Install(nullptr);
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
+    void TearDown() override { GameGlobals::Reset(); }
 
     static void RegisterEnemyTemplate(const std::string& path) {
         fw::Templates::Register(path, [](fw::Transform* parent) {

@@ -11,6 +11,7 @@
 #include "engine/object/installed.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 
@@ -18,22 +19,13 @@ namespace fletchwold {
 class DataManagerFixture : public ::testing::Test, public ToastSink {
   protected:
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
         fw::Clock::SetCurrent(&clock_);
-        Preference::ResetForTests();
         fw::Installed<ToastSink>::Install(this);
-        DataManager& rules = DataManager::Instance();
-        rules.ArcherWarning = false;
-        rules.ProductInfo.clear();
-        rules.MatchData = MatchData();
     }
 
-    void TearDown() override {
-        fw::Installed<ToastSink>::Install(nullptr);
-        Preference::ResetForTests();
-        fw::Clock::SetCurrent(nullptr);
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
+    void TearDown() override { GameGlobals::Reset(); }
 
     void ShowToast(const std::string& message) override { toasts_.push_back(message); }
 

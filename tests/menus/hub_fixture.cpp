@@ -4,6 +4,7 @@
 #include "engine/object/installed.h"
 #include "engine/tween/tweens.h"
 #include "scenes/game_links.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 
@@ -77,8 +78,8 @@ void StageLog::Add(const std::string& what) {
 }
 
 void HubFixture::SetUp() {
+    GameGlobals::Reset();
     fw::KeyValueStore::SetCurrent(&store_);
-    Preference::ResetForTests();
     StageLog::Entries().clear();
     RegisterTestTemplates();
     RegisterTestScenes();
@@ -100,10 +101,7 @@ void HubFixture::SetUp() {
 
 void HubFixture::TearDown() {
     engineOwner_.reset();
-    fw::Installed<DialogBanner>::Install(nullptr);
-    fw::Log::SetEnabled(true);
-    Preference::ResetForTests();
-    fw::KeyValueStore::SetCurrent(nullptr);
+    GameGlobals::Reset();
 }
 
 std::vector<std::string> HubFixture::LoadedScenes() const {
