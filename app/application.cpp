@@ -119,7 +119,7 @@ bool Application::StartUp() {
         // The page sizes the canvas; a phone's page draws at its device pixels, not its CSS pixels.
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
-        window_ = SDL_CreateWindow("Fletchwold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_ = SDL_CreateWindow(FW_PRODUCT_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config_.windowWidth, config_.windowHeight, flags);
         if (!window_) {
             fw::Log::Error(std::string("cannot open the window: ") + SDL_GetError());

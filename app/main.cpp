@@ -4,8 +4,10 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "engine/app/product.h"
 
 int main(int argc, char** argv) {
+    fw::Product::SetName(FW_PRODUCT_NAME);  // before anything logs or finds its folders
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = fletchwold::CommandLine::Parse(args);
     if (!parsed.error.empty()) {

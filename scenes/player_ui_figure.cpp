@@ -71,7 +71,8 @@ PlayerUI* PlayerUIFigure::Build(fw::Transform* parent, const glm::vec2& feet, fl
 
     // Every part is a sibling at its joint's place in the rest pose, drawn in the rig's order.
     std::map<std::string, glm::vec2> at;
-    for (const RigNode& node : Rig()) at[node.node] = (*node.parent ? at[node.parent] : glm::vec2(0.0f)) + node.offset;
+    for (const RigNode& node : Rig())
+        at[node.node] = (*node.parent ? at[node.parent] : glm::vec2(0.0f)) + node.offset;
     std::vector<const RigNode*> drawing;
     for (const RigNode& node : Rig()) drawing.push_back(&node);
     std::stable_sort(drawing.begin(), drawing.end(),

@@ -20,9 +20,9 @@ class Driver;
 /// folder's files (app/web/data_folder.js). Each frame's work
 /// (update and render) is timed in the page and kept in `Module.fwFrameWork` (milliseconds, the last
 /// kKeptFrames frames), so a test can read the game's own measure; `Module.fwFirstFrameAt` is when the
-/// first frame ran, in milliseconds since the page's navigation began. `fw_query(line)` answers the automation
-/// driver's reading commands (get, find, tree, inspect, scene, world2screen, stored) against the live
-/// game, so a test can find what to touch; commands that step or change the game are refused. Main
+/// first frame ran, in milliseconds since the page's navigation began. `fw_query(line)` answers the
+/// automation driver's reading commands (get, find, tree, inspect, scene, world2screen, stored) against the
+/// live game, so a test can find what to touch; commands that step or change the game are refused. Main
 /// thread only.
 class WebPage {
   public:

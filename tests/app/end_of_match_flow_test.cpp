@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, BattleSettingsFlowTest,
                                            BattleOutputs{false, false, false},
                                            BattleOutputs{true, false, true},
                                            BattleOutputs{false, true, false}),
-                         [](const auto& info) {
-                             const BattleOutputs& on = info.param;
+                         [](const auto& test) {
+                             const BattleOutputs& on = test.param;
                              return std::string(on.music ? "Music" : "NoMusic") +
                                     (on.sound ? "Sound" : "NoSound") + (on.vibrate ? "Haptics" : "NoHaptics");
                          });

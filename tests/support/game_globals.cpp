@@ -4,6 +4,7 @@
 #include "core/preference.h"
 #include "engine/app/clock.h"
 #include "engine/app/log.h"
+#include "engine/app/product.h"
 #include "engine/app/random.h"
 #include "engine/app/screen.h"
 #include "engine/app/time.h"
@@ -19,6 +20,7 @@ namespace fletchwold {
 
 void GameGlobals::Reset() {
     // The engine's.
+    fw::Product::SetName(FW_PRODUCT_NAME);
     fw::KeyValueStore::SetCurrent(nullptr);
     fw::Clock::SetCurrent(nullptr);
     fw::DataFolder::SetOverride({});

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{720, 1280, 1.0f, {720.0f, 1280.0f}},
                       ScreenCase{1080, 2340, 1.5f, {720.0f, 1560.0f}},
                       ScreenCase{1080, 1920, 1.5f, {720.0f, 1280.0f}}),
-    [](const auto& info) {
-        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    [](const auto& test) {
+        return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
     });
 
 TEST(CanvasScalerRule, ExactNineBySixteenIsWideAndBelowTheThresholdIsNarrow) {

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"horizontal from the left", Image::FillMethod::Horizontal, 0, true, 0.5f, {350, 640}},
         FillCase{"horizontal from the right", Image::FillMethod::Horizontal, 1, true, 0.5f, {450, 640}},
         FillCase{"vertical from the top", Image::FillMethod::Vertical, 1, true, 0.5f, {400, 590}}),
-    [](const auto& info) { return CaseName(info.param.name); });
+    [](const auto& test) { return CaseName(test.param.name); });
 
 TEST_F(UiFixture, EmptyFillDrawsNothingAndAmountIsClamped) {
     Image* image = AddImage("Clock", {400, 640}, {200, 200});

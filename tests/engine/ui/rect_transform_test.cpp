@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnchorCase{
             "stretch inset by 10", {0, 0}, {1, 1}, {.5f, .5f}, {-20, -20}, {0, 0}, {10, 10, 700, 1260}},
         AnchorCase{"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 120}, {0, -10}, {0, 10, 720, 120}}),
-    [](const auto& info) { return CaseName(info.param.name); });
+    [](const auto& test) { return CaseName(test.param.name); });
 
 TEST_F(UiFixture, ResizingAParentKeepsAnchoredPositionsAndStretchesChildren) {
     RectTransform* panel = UI::RectOf(UI::CreateObject("Panel", canvasObject->transform()));

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"<color=#FF0000><size=10>a</color>b</size>",
                   {{"a", "#FF0000", 10, false}, {"b", nullptr, 10, false}}},
         ParseCase{"", {}}),
-    [](const auto& info) { return CaseName(info.index, info.param.input); });
+    [](const auto& test) { return CaseName(test.index, test.param.input); });
 
 TEST(RichTextStrip, LeavesOnlyTheDrawnCharacters) {
     EXPECT_EQ(RichText::StripTags("Level <color=#FFD56E>3</color>/10"), "Level 3/10");
