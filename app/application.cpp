@@ -12,6 +12,7 @@
 #include "app/driver/ad_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/platform_commands.h"
+#include "app/driver/rebuild_command.h"
 #include "app/game_systems.h"
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
@@ -143,6 +144,7 @@ bool Application::StartUp() {
     GameSystems::AddTo(*engine_, std::move(renderer), std::move(audio));
 
     PlatformCommands::Install(config_);
+    RebuildCommand::Register();
     RegisterGameScenes();
     if (!engine_->scenes().LoadNow("Load")) {
         fw::Log::Error("the game has no \"Load\" scene");
