@@ -22,6 +22,7 @@
 #include "menus/dialog_property_detail.h"
 #include "menus/main_controller.h"
 #include "menus/menu_services.h"
+#include "menus/pop_effect.h"
 
 namespace fletchwold {
 
@@ -284,6 +285,7 @@ void DialogCraft::CraftDone() {
     if (!_propertyCraft) return;
     DataManager::Instance().EvolutionProperty(*_propertyCraft);
     ShowIn(ArmorResult, _propertyCraft);
+    if (ArmorResult) PopEffect::Play(ArmorResult->transform());
     _isCraft = false;
     if (GoUnknow) GoUnknow->SetActive(false);
     for (auto& material : _propertyMaterial) {

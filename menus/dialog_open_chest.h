@@ -55,6 +55,8 @@ class DialogOpenChest : public Popup {
     Prize DrawPrize(int multiplier) const;
     /// Credits the prize and draws it on tile `index`.
     void Credit(const Prize& prize, int index);
+    /// A currency prize's icons fly from its card to the balance bar on screen, if any.
+    void FlyToBar(int index) const;
     int PrizeCount() const;
 
     int _typeBox = 0;
