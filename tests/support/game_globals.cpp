@@ -14,6 +14,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/key_value_store.h"
 #include "platform/ads/simulated_ad_network.h"
+#include "platform/store/local_store.h"
 #include "services/purchase_controller.h"
 
 namespace fletchwold {
@@ -36,6 +37,7 @@ void GameGlobals::Reset() {
     // Every interface a higher layer installed and every outside service a test put in.
     fw::ClearInstalled();
     SimulatedAdNetwork::SetStartMode(AdFillMode::Fill);
+    LocalStore::Shared().SetMode(LocalStore::Mode::Ready);
 
     // The game's.
     Preference::ResetForTests();

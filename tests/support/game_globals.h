@@ -10,7 +10,8 @@ class GameGlobals {
   public:
     /// Back to a fresh process: no store, clock, data folder override, installed interface or service;
     /// the default screen, seed, time and assets folder; logging on, to no sink; a new saved game
-    /// in memory and a battle, store and advertising network that never started.
+    /// in memory and a battle, store and advertising network that never started (the local store ready,
+    /// the simulated network filling).
     static void Reset();
 };
 
