@@ -154,7 +154,8 @@ class PurchaseKillTest : public GameRunTest {
         for (const char* command :
              {"step 2", "tap ButtonShop", "step 1", "tap ProductItems[2]/Button", "step 0.5"}) {
             game.Send(command);
-            ASSERT_NE(game.Answer(), "") << command;
+            const std::string answer = game.Answer();
+            ASSERT_NE(answer.find("\"ok\":true"), std::string::npos) << command << ": " << answer;
         }
         game.Send("store finish fletchwold.package.gem.3 ok");
         if (!delay) {
@@ -244,15 +245,6 @@ class PurchaseKillShopTest : public PurchaseKillTest, public ::testing::WithPara
 TEST_P(PurchaseKillShopTest, KilledAnywhereAfterThePlayerPaysInTheShopThePurchaseIsGrantedExactlyOnce) {
     StartAndQuit();
     PassTutorial();
-    {
-        GameProcess probe(dataDir_);
-        probe.Send("step 2");
-        probe.Answer();
-        probe.Send("find ButtonShop");
-        const bool hasShop = probe.Answer().find("ButtonShop") != std::string::npos;
-        probe.Finish();
-        if (!hasShop) GTEST_SKIP() << "this build's main menu has no shop yet";
-    }
     const int baseGems = Read().gems;
 
     const KillMoment delay = GetParam();
