@@ -93,6 +93,7 @@ void PlayController::ResetGame() {
     if (Player) Player->SetUpCharacter(0);
     if (Tower) Tower->SetUpTower(0);
     NumSecondChance = 1;
+    _end = End::None;
     Match().Reset();
     for (const fw::Ref<Enemy>& enemy : _listEnemy) {
         if (enemy) fw::Destroy(enemy->gameObject());
@@ -120,7 +121,7 @@ void PlayController::KillEnemy(Enemy* enemy) {
                                     [enemy](const fw::Ref<Enemy>& e) { return !e || e.Get() == enemy; }),
                      _listEnemy.end());
     if (_listEnemy.empty() && LevelController && LevelController->LastWave &&
-        GameStatus == fletchwold::GameStatus::PLAY) {
+        GameStatus == fletchwold::GameStatus::PLAY && !IsDecided()) {
         StartRoutine(Victory());
     }
     Match().EnemyDestroy += 1;
@@ -156,6 +157,7 @@ std::vector<Enemy*> PlayController::FindNearEnemy(const glm::vec2& position, flo
 }
 
 void PlayController::OnGameOver() {
+    if (IsDecided()) return;
     if (CharacterController) CharacterController->ResetGame();
     StartRoutine(AvailSecondChance() ? SecondChance() : Defeat());
     NumSecondChance -= 1;
@@ -163,7 +165,7 @@ void PlayController::OnGameOver() {
 
 bool PlayController::AvailSecondChance() const {
     const MatchData& match = Match();
-    return NumSecondChance > 0 && match.EnemyDestroy > match.TotalEnemy / 2;
+    return !IsDecided() && NumSecondChance > 0 && match.EnemyDestroy > match.TotalEnemy / 2;
 }
 
 void PlayController::OnSecondChance() {
@@ -174,9 +176,14 @@ void PlayController::OnSecondChance() {
     if (UIPlay) UIPlay->UpdateProgressGame();
 }
 
-void PlayController::SetPause() { GameStatus = fletchwold::GameStatus::PAUSE; }
+bool PlayController::SetPause() {
+    if (GameStatus != fletchwold::GameStatus::PLAY) return false;
+    GameStatus = fletchwold::GameStatus::PAUSE;
+    return true;
+}
 
 void PlayController::Resume() {
+    if (GameStatus != fletchwold::GameStatus::PAUSE) return;
     fw::Time::SetTimeScale(1.0f);
     GameStatus = fletchwold::GameStatus::PLAY;
 }
@@ -187,6 +194,7 @@ void PlayController::ActiveShield() {
 }
 
 fw::Routine PlayController::Victory() {
+    _end = End::Victory;
     DataGame& game = Preference::Instance().DataGame;
     if (game.IsTutorial) {
         game.IsTutorial = false;
@@ -226,6 +234,7 @@ fw::Routine PlayController::SecondChance() {
 }
 
 fw::Routine PlayController::Defeat() {
+    _end = End::Defeat;
     if (UIPlay) UIPlay->HideLayout();
     Match().IsWin = false;
     fw::Time::SetTimeScale(1.0f);
@@ -257,6 +266,7 @@ void PlayController::Inspect(fw::InspectWriter& out) const {
     out.Field("ShieldActive", Shield && Shield->activeSelf());
     out.Field("ListProjectiles", static_cast<int>(ListProjectiles.size()));
     out.Field("HasTutorial", static_cast<bool>(TutGroup));
+    out.Field("End", _end == End::Victory ? "victory" : (_end == End::Defeat ? "defeat" : "none"));
     // The battle's statistics, so a driven battle can be judged from outside.
     const fletchwold::MatchData& stats = DataManager::Instance().MatchData;
     out.Field("TotalEnemy", stats.TotalEnemy);

@@ -24,8 +24,8 @@ void UIPlay::Awake() {
     if (ButtonPause) {
         ButtonPause->onClick().AddListener([self] {
             fletchwold::PlayController* match = self ? self->PlayController.Get() : nullptr;
-            if (!match) return;
-            match->SetPause();
+            // Only a running battle pauses: not while it waits for the second chance or ends.
+            if (!match || !match->SetPause()) return;
             if (match->Dialogs.ShowPause) match->Dialogs.ShowPause();
         });
     }

@@ -11,7 +11,8 @@ class Button;
 namespace fletchwold {
 
 /// The battle's pause dialog: resume the battle, or leave it for the menu. Leaving abandons the battle:
-/// nothing is paid and the energy spent on it stays spent.
+/// nothing is paid and the energy spent on it stays spent. It stands for the paused battle only: when the
+/// battle leaves PAUSE otherwise (the tower's last blast ends it lost) or goes away, the dialog closes.
 class DialogPause : public Popup {
   public:
     fw::Ref<fw::Button> ButtonExit, ButtonResume;
@@ -23,6 +24,7 @@ class DialogPause : public Popup {
 
   protected:
     void Awake() override;
+    void Update() override;
 
   private:
     void Resume();
