@@ -51,7 +51,11 @@ struct ShopLayout {
     std::array<ChestOffer, 3> chests{{{"CommonChest", "common_closed", "COMMON", 1000, 10 * 60},
                                       {"RareChest", "rare_closed", "RARE", 60, 4 * 3600},
                                       {"LegendChest", "legend_closed", "LEGEND", 150, 12 * 3600}}};
-    int productTiles = 6;
+    /// Every product of the store's table that the shop sells, the starter package included.
+    int productTiles = 7;
+    /// The product row is a little tighter than the gold row, so its seven tiles fit the panel.
+    glm::vec2 productCard{272.0f, 250.0f};
+    float productStep = 292.0f;
     std::array<GoldPack, 4> goldPacks{{{20, 2000}, {50, 5500}, {100, 12000}, {250, 32000}}};
 };
 
@@ -124,9 +128,9 @@ ChestItem* Chest(fw::Transform* panel, const ShopLayout& layout, float x, int ty
 
 ProductItem* Product(fw::Transform* panel, const ShopLayout& layout, int index) {
     const float x =
-        layout.smallStep * (static_cast<float>(index) - 0.5f * static_cast<float>(layout.productTiles - 1));
+        layout.productStep * (static_cast<float>(index) - 0.5f * static_cast<float>(layout.productTiles - 1));
     fw::GameObject* card =
-        Card("ProductItems[" + std::to_string(index) + "]", panel, layout.smallCard, {x, layout.productsY});
+        Card("ProductItems[" + std::to_string(index) + "]", panel, layout.productCard, {x, layout.productsY});
     auto* product = card->AddComponent<ProductItem>();
     product->Id = index;
     fw::Transform* t = card->transform();
