@@ -77,6 +77,8 @@ void PlayController::OnStageOpen() {
 }
 
 void PlayController::StartGame() {
+    static int battlesStarted = 0;
+    _battleNumber = ++battlesStarted;
     ResetGame();
     GameStatus = fletchwold::GameStatus::PLAY;
     if (fletchwold::LevelController* level = LevelController.Get()) level->StartLevel(Match().Stage);
@@ -266,6 +268,7 @@ void PlayController::Inspect(fw::InspectWriter& out) const {
     out.Field("ShieldActive", Shield && Shield->activeSelf());
     out.Field("ListProjectiles", static_cast<int>(ListProjectiles.size()));
     out.Field("HasTutorial", static_cast<bool>(TutGroup));
+    out.Field("BattleNumber", _battleNumber);
     out.Field("End", _end == End::Victory ? "victory" : (_end == End::Defeat ? "defeat" : "none"));
     // The battle's statistics, so a driven battle can be judged from outside.
     const fletchwold::MatchData& stats = DataManager::Instance().MatchData;

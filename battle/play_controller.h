@@ -98,6 +98,8 @@ class PlayController : public StageController {
     void Resume();
     /// The victory or the defeat has begun; from then on nothing changes how the battle ends.
     bool IsDecided() const { return _end != End::None; }
+    /// Which battle since launch this controller runs (1 for the first); 0 before its start.
+    int BattleNumber() const { return _battleNumber; }
     /// Raises the shield for kShieldSeconds (a second activation restarts it).
     void ActiveShield();
 
@@ -123,6 +125,9 @@ class PlayController : public StageController {
     std::vector<fw::Ref<Enemy>> _listEnemy;
     float _timeShield = 0.0f;
     End _end = End::None;
+    /// Which battle of the run this is (1 for the first StartGame since launch), so an observer tells a
+    /// replayed battle from the one before it.
+    int _battleNumber = 0;
 };
 
 }  // namespace fletchwold
