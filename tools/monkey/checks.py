@@ -36,6 +36,8 @@ class BattleBook:
         self.results = 0
         self.spins = 0
         self.battles = 0
+        self.wins = 0
+        self.offers = 0
 
     def restart(self):
         """A new process counts its battles from 1 again."""
@@ -58,6 +60,10 @@ class BattleBook:
             problems.append("a won battle became a defeat")
         if self.decided and not match["decided"]:
             problems.append("a decided battle became undecided")
+        if match["isWin"] and not self.won:
+            self.wins += 1
+        if "DialogSecondChance" in after["dialogs"] and "DialogSecondChance" not in before["dialogs"]:
+            self.offers += 1
         self.won = self.won or match["isWin"]
         self.decided = self.decided or match["decided"]
         for dialog, count in (("DialogGameOver", "results"), ("DialogSpin", "spins")):

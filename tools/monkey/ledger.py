@@ -95,7 +95,10 @@ def wallet_problems(before, after, action, spend, seconds, energy_clock_new=Fals
                 if currency == "energy" and w0["energy"] > MAX_ENERGY and w1["energy"] >= MAX_ENERGY:
                     continue
                 problems.append("%s fell by %d with no purchase (%s)" % (currency, -delta, action))
-            elif spend.price is not None and (-delta > spend.price or (-delta != spend.price and not earning)):
+            elif spend.price is not None and (-delta > spend.price or (
+                    -delta != spend.price and not earning and
+                    not (currency == "energy" and energy_regained(w0["energy"] - spend.price,
+                                                                  spend.price + delta, seconds)))):
                 problems.append("%s fell by %d for a %d purchase (%s)" % (currency, -delta, spend.price,
                                                                         spend.path))
         elif delta > 0 and not earning:

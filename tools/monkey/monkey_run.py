@@ -2,10 +2,12 @@
 
 import os
 import random
+import re
 import time
 
 import checks
 import ledger
+from battle_bot import BattleBot
 from fwdrive import DriverError
 from game_process import GameProcess
 
@@ -14,8 +16,12 @@ PRODUCTS = ["fletchwold.package.gem.%d" % i for i in range(1, 7)] + ["fletchwold
                                                                      "fletchwold.product.superoffer"]
 # How long the game may show nothing to press before it counts as stuck, in seconds.
 STUCK_SECONDS = 10.0
+# The buttons that lead into a battle; a player goes there often, so a tap picks among them one time in
+# three when any is on screen (else the menus, with their many buttons, would hold the monkey).
+TO_BATTLE = re.compile(r"(ButtonCamPaign|ButtonContinue|StageItems\[\d\]|ButtonFight|ButtonNext|ButtonReplay|"
+                       r"ButtonSpin|ButtonClose|ButtonAds|ButtonResume)$")
 # Relative weights of the actions.
-WEIGHTS = {"tap": 50, "drag": 14, "step": 14, "wait": 3, "poke": 4, "lifecycle": 4, "clock": 2,
+WEIGHTS = {"tap": 50, "aim": 12, "drag": 14, "step": 14, "wait": 3, "poke": 4, "lifecycle": 4, "clock": 2,
            "ad": 4, "store": 3, "kill": 1}
 
 
@@ -37,6 +43,9 @@ class MonkeyRun:
         self.book = checks.BattleBook()
         self.kills = 0
         self.taps = 0
+        self.done = 0
+        # Actions taken in each scene.
+        self.scenes = {}
         self.energy_seen = False
         self.energy_seconds = 0.0
         self.run_seconds = 0.0
@@ -46,7 +55,8 @@ class MonkeyRun:
 
     def choose(self, state):
         kinds = list(self.weights)
-        weights = [self.weights[k] for k in kinds]
+        # In a running battle the monkey also lets the enemies shoot, so archers and towers fall.
+        weights = [self.weights[k] * (4 if k == "wait" and self.playing(state) else 1) for k in kinds]
         if state.get("ad"):
             # An advertisement covers the screen: mostly end it, sometimes let it play on.
             return self.rng.choice(["ad", "ad", "step", "tap"])
@@ -56,7 +66,8 @@ class MonkeyRun:
         """Runs one action; returns (its log line, the Spend a tap may make, the seconds it let pass)."""
         rng, game = self.rng, self.game
         if kind == "tap" and state["buttons"]:
-            button = rng.choice(state["buttons"])
+            onward = [b for b in state["buttons"] if TO_BATTLE.search(b["path"])]
+            button = rng.choice(onward if onward and rng.random() < 0.35 else state["buttons"])
             x, y, w, h = button["rect"]
             px, py = int(x + w / 2), int(y + h / 2)
             spend = ledger.spend_for(game, button["path"])
@@ -68,7 +79,16 @@ class MonkeyRun:
             # Something over the button took the press (a dialog over it, a prompt that just came up).
             surprise = ledger.spend_for(game, hit, read_price=False) if hit else None
             return "tap %s (%d, %d), hit %s" % (button["path"], px, py, hit or "nothing"), surprise, 2 / 60
-        if kind == "drag" and state["scene"] == "Play":
+        if kind == "aim" and self.playing(state):
+            # An aimed shot at an enemy's head, as the autoplay bot looses it, so battles are also won and
+            # come to their second chance.
+            bot = BattleBot(game.driver, pace=0.2)
+            aimed = bot.target()
+            if aimed:
+                started = bot.now()
+                bot.shoot(aimed[1], started)
+                return "aimed shot", None, max(0.0, bot.now() - started)
+        if kind in ("drag", "aim") and state["scene"] == "Play":
             x0, y0 = rng.randint(100, self.width - 100), rng.randint(120, self.height - 160)
             x1, y1 = x0 - rng.randint(-300, 300), y0 - rng.randint(-250, 250)
             game.must("press %d %d" % (x0, y0))
@@ -173,6 +193,8 @@ class MonkeyRun:
                 kind = self.choose(state)
                 line, spend, seconds = self.act(kind, state)
                 self.log.append(line)
+                self.done += 1
+                self.scenes[state["scene"]] = self.scenes.get(state["scene"], 0) + 1
                 if not self.game.alive():
                     raise Violation("the game ended by itself")
                 after = self.game.state()
