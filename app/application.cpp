@@ -97,6 +97,8 @@ int Application::Run() {
 bool Application::StartUp() {
     // Touches arrive as touch events only, never again as synthesized mouse clicks.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Android's back button arrives as a key (it closes dialogs and pauses), not as the end of the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     const Uint32 subsystems = config_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(subsystems) != 0) {
         fw::Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
@@ -267,6 +269,13 @@ void Application::HandleEvent(const SDL_Event& event) {
                     break;
                 default:
                     break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            // Escape on a keyboard, the back button on Android (SDL names it "AC Back").
+            if (!event.key.repeat &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                fw::Input::QueueBackButton();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -8,6 +8,7 @@
 #include "battle/player.h"
 #include "battle/prefab_controller.h"
 #include "battle/tower.h"
+#include "battle/tut_group.h"
 #include "battle/weapon.h"
 #include "core/data_resources.h"
 #include "core/game_controller.h"
@@ -70,7 +71,9 @@ void Enemy::UpdateMove() {
 bool Enemy::CanShoot() const {
     if (IsStop || _isStun) return false;
     const fletchwold::PlayController* match = MatchLink::Controller(*this);
-    return !match || (match->GameStatus == GameStatus::PLAY && match->Player);
+    if (!match) return true;
+    if (match->TutGroup && match->TutGroup->HoldsEnemyFire()) return false;
+    return match->GameStatus == GameStatus::PLAY && match->Player;
 }
 
 void Enemy::OnPrepareShoot() {

@@ -70,7 +70,8 @@ class Enemy : public Character {
     void UpdateMove();
     /// The end of the entrance's drop.
     void OnAppearDone();
-    /// The enemy may draw or shoot: not at the tower, not stunned, the match in play with a player.
+    /// The enemy may draw or shoot: not at the tower, not stunned, the match in play with a player, and
+    /// no tutorial waiting for the player's first arrow.
     bool CanShoot() const;
 
     float _moveSpeed = 0.0f;

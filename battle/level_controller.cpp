@@ -6,6 +6,7 @@
 #include "core/data_manager.h"
 #include "engine/app/random.h"
 #include "engine/object/templates.h"
+#include "engine/object/world.h"
 #include "engine/tween/transform_tweens.h"
 
 namespace fletchwold {
@@ -14,6 +15,8 @@ namespace {
 // The standing enemies' grid: columns 0 .. 6 and rows -1 .. 3, in world units.
 constexpr int kGridColumnsFrom = 0, kGridColumnsTo = 7;
 constexpr int kGridRowsFrom = -1, kGridRowsTo = 4;
+// How often a standing enemy's point is drawn again when another enemy stands there.
+constexpr int kPlacementAttempts = 8;
 // The obstacle's path: it starts low at a random x and travels to and fro between these heights.
 constexpr float kObstacleMinX = -3.0f, kObstacleMaxX = -1.5f;
 constexpr float kObstacleLow = -3.0f, kObstacleHigh = 3.0f;
@@ -119,8 +122,14 @@ Enemy* LevelController::CreateStandEnemy(int level, int hardLevel, bool isBoss) 
     enemy->IsBoss = isBoss;
     enemy->SetUpCharacter(isBoss ? level * 2 : level);
     enemy->gameObject()->SetActive(true);
-    const int x = RandomExcept(kGridColumnsFrom, kGridColumnsTo, CutTowardsZero(_oldPos.x));
-    const int y = RandomExcept(kGridRowsFrom, kGridRowsTo, CutTowardsZero(_oldPos.y));
+    int x = RandomExcept(kGridColumnsFrom, kGridColumnsTo, CutTowardsZero(_oldPos.x));
+    int y = RandomExcept(kGridRowsFrom, kGridRowsTo, CutTowardsZero(_oldPos.y));
+    // Two enemies on one grid point would stand in each other, their islands one on the other: the point
+    // is drawn again (by the same rule) while a living enemy stands there.
+    for (int attempt = 0; attempt < kPlacementAttempts && Occupied(*enemy, x, y); ++attempt) {
+        x = RandomExcept(kGridColumnsFrom, kGridColumnsTo, CutTowardsZero(_oldPos.x));
+        y = RandomExcept(kGridRowsFrom, kGridRowsTo, CutTowardsZero(_oldPos.y));
+    }
     _oldPos = glm::vec2(static_cast<float>(x), static_cast<float>(y));
     enemy->transform()->SetPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
     enemy->Appear(hardLevel);
@@ -135,6 +144,16 @@ Enemy* LevelController::CreateWalkEnemy(int level, int /*hardLevel*/) {
     enemy->gameObject()->SetActive(true);
     if (PlayController) PlayController->AddEnemy(enemy);
     return enemy;
+}
+
+bool LevelController::Occupied(const Enemy& newcomer, int x, int y) {
+    const glm::vec2 point(static_cast<float>(x), static_cast<float>(y));
+    for (const Enemy* other : fw::World::Current().FindObjectsOfType<Enemy>()) {
+        if (other == &newcomer || other->IsDead) continue;
+        const glm::vec3 at = other->transform()->position();
+        if (glm::distance(glm::vec2(at.x, at.y), point) < 0.5f) return true;
+    }
+    return false;
 }
 
 int LevelController::RandomExcept(int from, int to, int except) {

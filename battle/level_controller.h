@@ -38,6 +38,8 @@ class LevelController : public BaseController {
     /// A standing enemy at `level` (twice that for a boss) on a grid cell sharing neither column nor
     /// row with the previous standing enemy, with its entrance.
     Enemy* CreateStandEnemy(int level, int hardLevel, bool isBoss);
+    /// Whether a living enemy other than `newcomer` stands at grid point (x, y).
+    static bool Occupied(const Enemy& newcomer, int x, int y);
     /// A uniform integer of from .. to - 1 other than `except` (any of them when `except` is outside);
     /// `from` when nothing else is left.
     static int RandomExcept(int from, int to, int except);

@@ -1,5 +1,9 @@
 #include "battle/tut_group.h"
 
+#include "battle/tut_group_tip.h"
+#include "core/data_manager.h"
+#include "core/preference.h"
+#include "engine/object/templates.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
@@ -16,6 +20,10 @@ constexpr float kMoveSeconds = 1.0f;
 }  // namespace
 
 void TutGroup::Awake() {
+    if (!TipPrefab.empty()) {
+        // A sibling, not a child: the lesson comes after the press that hides the hint.
+        if (auto* tip = fw::InstantiateAs<TutGroupTip>(TipPrefab, transform()->parent())) tip->Hint = this;
+    }
     fw::CanvasGroup* hand = ImageEnd.Get();
     if (!hand || !TEnd) return;
     // The hand and its goal are siblings in the hint, so the goal is reached in local terms, whatever
@@ -36,5 +44,9 @@ void TutGroup::Update() {
 }
 
 void TutGroup::Hide() { gameObject()->SetActive(false); }
+
+bool TutGroup::HoldsEnemyFire() const {
+    return Preference::Instance().DataGame.IsTutorial && DataManager::Instance().MatchData.ArrowFired == 0;
+}
 
 }  // namespace fletchwold

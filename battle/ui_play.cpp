@@ -1,14 +1,19 @@
 #include "battle/ui_play.h"
 
+#include "battle/battle_banner.h"
 #include "battle/play_controller.h"
 #include "battle/player.h"
 #include "battle/prefab_controller.h"
 #include "battle/skill_item.h"
+#include "battle/tower.h"
 #include "core/data_manager.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
 #include "core/property_type.h"
 #include "core/text_data.h"
+#include "engine/app/time.h"
+#include "engine/object/templates.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -45,6 +50,42 @@ void UIPlay::Awake() {
     }
 }
 
+void UIPlay::Update() {
+    _sinceShake += fw::Time::deltaTime();
+    const fletchwold::PlayController* match = PlayController.Get();
+    const bool playing = match && match->GameStatus == GameStatus::PLAY;
+    // The shaker holds the camera at its resting place, so it works only while the battle runs; the
+    // camera's moves at the battle's end are its own.
+    if (MyShaker* shaker = _shaker.Get(); shaker && shaker->enabled() != playing) shaker->SetEnabled(playing);
+    const int headShots = DataManager::Instance().MatchData.HeadShots;
+    const float tower = match && match->Tower ? match->Tower->CurrentHearth : -1.0f;
+    if (playing && tower >= 0.0f && _towerHealthSeen >= 0.0f && tower < _towerHealthSeen) {
+        Shake(kTowerHitShake);
+    } else if (playing && headShots > _headShotsSeen) {
+        Shake(kHeadShotShake);
+    }
+    _headShotsSeen = headShots;
+    _towerHealthSeen = tower;
+}
+
+MyShaker* UIPlay::Shaker() {
+    if (!_shaker) {
+        fw::Camera* camera = PlayController ? PlayController->MainCamera.Get() : nullptr;
+        if (!camera) return nullptr;
+        _shaker = camera->gameObject()->GetComponent<MyShaker>();
+        if (!_shaker) _shaker = camera->gameObject()->AddComponent<MyShaker>();
+    }
+    return _shaker.Get();
+}
+
+void UIPlay::Shake(const MyShaker::Parameters& shake) {
+    if (_sinceShake < kShakeGap) return;
+    MyShaker* shaker = Shaker();
+    if (!shaker || !shaker->enabled()) return;
+    _sinceShake = 0.0f;
+    shaker->Shake(shake);
+}
+
 void UIPlay::UseManaBotle() {
     int& bottles = Preference::Instance().DataGame.PlayerInfo.ManaBotle;
     if (bottles <= 0) return;
@@ -65,6 +106,10 @@ std::string UIPlay::StageName(int stage) {
 }
 
 void UIPlay::ResetGame() {
+    _headShotsSeen = 0;
+    _towerHealthSeen = -1.0f;
+    // Made now, while the camera rests where the battle is played from: that is where it returns to.
+    Shaker();
     for (const fw::Ref<fw::Slider>* slider : {&SliderPlayerHp, &SliderTowerHp, &SliderMana}) {
         if (*slider) (*slider)->SetValue(1.0f);
     }
@@ -83,6 +128,14 @@ void UIPlay::ResetGame() {
             ImageAvatar->SetSprite(picture);
         }
     }
+    ShowBanner();
+}
+
+void UIPlay::ShowBanner() {
+    if (BannerPrefab.empty()) return;
+    if (_banner) fw::Destroy(_banner->gameObject());
+    _banner = fw::InstantiateAs<BattleBanner>(BannerPrefab, transform());
+    if (_banner) _banner->Play(BattleBanner::TextFor(DataManager::Instance().MatchData.Stage));
 }
 
 void UIPlay::UpdateProgressGame() {

@@ -68,6 +68,25 @@ class TextData {
     static inline const std::string TIME_REMAIN = "Today's Left: <color=#A0EFFF>{0}</color>";
     static inline const std::string TIME_FREE_BOX = "Free chest in: <color=#A0EFFF>{0}</color>";
     static inline const std::string COMEBACK_TOMORROW = "Comeback tomorrow!";
+
+    /// The tutorial battle's caption beside the hand.
+    static inline const std::string TUTORIAL_AIM = "Drag back to aim \u2014 let go to shoot";
+    /// The tutorial's second lesson, once the first arrow is loosed: what mana buys, and head shots.
+    static inline const std::string TUTORIAL_SKILLS = "Mana buys skills: heal, repair, arrow rain, shield";
+    static inline const std::string TUTORIAL_BOTTLE = "A bottle refills the mana";
+    static inline const std::string TUTORIAL_HEAD_SHOT =
+        "Aim for the head: a head shot hits ten times harder!";
+    /// The banner at a battle's start: `{0}` the map's number, `{1}` the stage's number within the map.
+    static inline const std::string FIGHT_BANNER = "{0} - {1} \u00B7 FIGHT!";
+    /// After a battle word shown several times at once ("Head shot x3"); `{0}` takes the count.
+    static inline const std::string WORD_COUNT = " x{0}";
+    /// What a spin won, indexed by the value of `SpinType`; `{0}` takes the amount.
+    static inline const std::array<std::string, 7> SPIN_WON = {
+        "You won {0} gold!",   "You won {0} gems!",    "You won {0} energy!", "You won {0} mana bottles!",
+        "You won a new ring!", "You won a new armor!", "You won a new bow!",
+    };
+    /// The energy dialog's line when the energy left does not pay for a battle.
+    static inline const std::string ENERGY_TOO_LOW = "Not enough energy";
 };
 
 }  // namespace fletchwold

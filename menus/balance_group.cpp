@@ -30,7 +30,12 @@ void SetText(const fw::Ref<fw::Text>& text, const std::string& value) {
 PlayerInfo& Player() { return Preference::Instance().DataGame.PlayerInfo; }
 }  // namespace
 
-void BalanceGroup::OnEnable() { _time = kRefreshInterval; }
+void BalanceGroup::OnEnable() {
+    _time = kRefreshInterval;
+    // A bar coming on screen shows what is stored; only what is earned while it shows counts up.
+    _gold.Snap(Player().Gold);
+    _gem.Snap(Player().Gem);
+}
 
 void BalanceGroup::Start() {
     if (ButtonGold)
@@ -59,13 +64,20 @@ void BalanceGroup::Update() {
         UpdateEnergy();
     }
     CheckEnergy();
-    UpdateGold();
-    UpdateGem();
+    // The count runs on game time, as the coins it follows fly.
+    CountCurrencies(fw::Time::deltaTime());
 }
 
-void BalanceGroup::UpdateGold() { SetText(TextGold, FormatUtil::FormatMoney(Player().Gold)); }
+void BalanceGroup::UpdateGold() {
+    SetText(TextGold, FormatUtil::FormatMoney(_gold.Step(Player().Gold, 0.0f)));
+}
 
-void BalanceGroup::UpdateGem() { SetText(TextGem, FormatUtil::FormatMoney(Player().Gem)); }
+void BalanceGroup::UpdateGem() { SetText(TextGem, FormatUtil::FormatMoney(_gem.Step(Player().Gem, 0.0f))); }
+
+void BalanceGroup::CountCurrencies(float seconds) {
+    SetText(TextGold, FormatUtil::FormatMoney(_gold.Step(Player().Gold, seconds)));
+    SetText(TextGem, FormatUtil::FormatMoney(_gem.Step(Player().Gem, seconds)));
+}
 
 void BalanceGroup::UpdateEnergy() {
     SetText(TextEnergy, std::to_string(Player().Energy) + "/" + std::to_string(DataManager::MaxEnergy));

@@ -3,6 +3,7 @@
 
 #include "core/base_controller.h"
 #include "engine/object/ref.h"
+#include "menus/balance_group_count_up.h"
 
 namespace fw {
 class Button;
@@ -16,7 +17,8 @@ namespace fletchwold {
 /// The currency bar: gold, gems, energy and the countdown to the next energy point. It sits on the main
 /// menu and on every framed dialog, and it is the only place where energy regenerates: while none is on
 /// screen nothing regenerates, and the whole elapsed time is caught up at the next check (one point per
-/// 180 s of the device clock, up to DataManager::MaxEnergy). Main thread only.
+/// 180 s of the device clock, up to DataManager::MaxEnergy). Gold and gems count up on screen as a
+/// reward's coins land (BalanceGroupCountUp); the stored values change at once. Main thread only.
 class BalanceGroup : public BaseController {
   public:
     /// Seconds of the device clock per regenerated energy point.
@@ -30,6 +32,7 @@ class BalanceGroup : public BaseController {
     /// Optional: a bar may lack any of them.
     fw::Ref<fw::Button> ButtonGold, ButtonGem, ButtonEnergy;
 
+    /// The gold and gem counters, as far as their count has come.
     void UpdateGold();
     void UpdateGem();
     /// "12/30".
@@ -50,6 +53,10 @@ class BalanceGroup : public BaseController {
   private:
     /// Writes the countdown, its pill shown only while it is not empty.
     void ShowCountdown(const std::string& text);
+    /// Gold and gems advanced by `seconds` of their count.
+    void CountCurrencies(float seconds);
+
+    BalanceGroupCountUp _gold, _gem;
 
     /// Seconds towards the once-a-second refresh; full whenever the bar comes on screen, so its first
     /// frame refreshes (a dialog shown again must not show the count of its last showing).

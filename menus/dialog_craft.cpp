@@ -22,6 +22,7 @@
 #include "menus/dialog_property_detail.h"
 #include "menus/main_controller.h"
 #include "menus/menu_services.h"
+#include "menus/pop_effect.h"
 
 namespace fletchwold {
 
@@ -318,7 +319,10 @@ void DialogCraft::CraftDone() {
          {&ArmorCraft, &ArmorMaterial[0], &ArmorMaterial[1], &ArmorMaterial[2]}) {
         if (*tile) fw::Tweens::Kill((*tile)->transform());
     }
-    if (_propertyCraft) ShowIn(ArmorResult, _propertyCraft);
+    if (_propertyCraft) {
+        ShowIn(ArmorResult, _propertyCraft);
+        if (ArmorResult) PopEffect::Play(ArmorResult->transform());
+    }
     if (GoUnknow) GoUnknow->SetActive(false);
     SetVisible(ArmorCraft, false);
     for (const fw::Ref<ArmorItem>& material : ArmorMaterial) SetVisible(material, false);

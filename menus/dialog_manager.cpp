@@ -1,14 +1,18 @@
 #include "menus/dialog_manager.h"
 
+#include "battle/play_controller.h"
 #include "battle/prefab_controller.h"
+#include "battle/ui_play.h"
 #include "core/game_controller.h"
 #include "core/purchase_screens.h"
 #include "core/toast_sink.h"
+#include "engine/input/input.h"
 #include "engine/object/templates.h"
 #include "engine/object/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/balance_group.h"
+#include "menus/dialog_back_button.h"
 #include "menus/dialog_offer.h"
 #include "menus/main_controller.h"
 #include "menus/toast.h"
@@ -79,6 +83,35 @@ int DialogManager::GetNumberActiveDialog() const {
         if (dialog && dialog->gameObject()->activeSelf()) ++active;
     }
     return active;
+}
+
+Popup* DialogManager::TopDialog() const {
+    Popup* top = nullptr;
+    for (const fw::Ref<Popup>& dialog : ListDialogs) {
+        // The toast only tells; it is never what the back key closes.
+        if (!dialog || !dialog->gameObject()->activeSelf() || dynamic_cast<fletchwold::Toast*>(dialog.Get()))
+            continue;
+        if (!top || dialog->transform()->GetSiblingIndex() > top->transform()->GetSiblingIndex())
+            top = dialog.Get();
+    }
+    return top;
+}
+
+bool DialogManager::OnBackButton() {
+    fw::Button* button = nullptr;
+    if (const Popup* top = TopDialog()) {
+        button = DialogBackButton::Of(*top);
+    } else if (const auto* screen = fw::World::Current().FindObjectOfType<UIPlay>()) {
+        const fletchwold::PlayController* match = screen->PlayController.Get();
+        if (match && match->GameStatus == GameStatus::PLAY) button = screen->ButtonPause.Get();
+    }
+    if (!button || !button->IsInteractable()) return false;
+    button->onClick().Invoke();
+    return true;
+}
+
+void DialogManager::Update() {
+    if (fw::Input::GetBackButtonDown()) OnBackButton();
 }
 
 void DialogManager::Inspect(fw::InspectWriter& out) const {

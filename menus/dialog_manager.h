@@ -92,6 +92,13 @@ class DialogManager : public BaseController {
     void HideAllDialog();
     /// The number of dialogs whose object is active (the loading overlay and the toast included).
     int GetNumberActiveDialog() const;
+    /// The open dialog drawn over every other open one, the toast aside; null when none is open.
+    Popup* TopDialog() const;
+    /// The back key (Escape, a phone's back button): presses the top dialog's close or back button as a
+    /// tap would; with no dialog open in a running battle, the pause button. Nothing when that button is
+    /// not interactable (a spinning wheel's close) or there is none (the loading overlay, the main
+    /// menu). Returns whether a button was pressed.
+    bool OnBackButton();
 
     // Cached dialogs (two are public, as other screens read them directly).
     fw::Ref<fletchwold::DialogArmor> _dialogArmor;
@@ -105,6 +112,8 @@ class DialogManager : public BaseController {
     /// for completed purchases (PurchaseScreens), from now on.
     void Awake() override;
     void OnDestroy() override;
+    /// Reads the back key.
+    void Update() override;
 
   private:
     /// Gem icons a completed purchase flies towards the balance bar.

@@ -4,11 +4,14 @@
 #include "core/data_manager.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
+#include "core/text_data.h"
 #include "engine/object/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "menus/balance_group.h"
 #include "menus/dialog_manager.h"
+#include "menus/dialog_start_game.h"
 #include "menus/menu_services.h"
 
 namespace fletchwold {
@@ -36,6 +39,11 @@ void DialogMoreEnergy::Awake() {
 
 void DialogMoreEnergy::Show() {
     Popup::Show();
+    if (fw::Text* reason = TextReason.Get()) {
+        reason->SetText(TextData::ENERGY_TOO_LOW);
+        reason->gameObject()->SetActive(Preference::Instance().DataGame.PlayerInfo.Energy <
+                                        DialogStartGame::EnergyPerBattle);
+    }
     _balanceGroup = fw::World::Current().FindObjectOfType<fletchwold::BalanceGroup>();
     MenuServices::ShowBanner(MenuServices::BannerPosition::Bottom);
 }

@@ -6,7 +6,8 @@
 
 namespace fw {
 class Button;
-}
+class Text;
+}  // namespace fw
 
 namespace fletchwold {
 
@@ -20,7 +21,10 @@ class DialogMoreEnergy : public Popup {
     static constexpr int AdvertisementEnergy = 12;
 
     fw::Ref<fw::Button> ButtonClose, ButtonGem, ButtonAds;
+    /// "Not enough energy", shown while the energy left does not pay for a battle.
+    fw::Ref<fw::Text> TextReason;
 
+    /// Opens the dialog; says why when the energy left does not pay for a battle.
     void Show() override;
 
     std::string TypeName() const override { return "DialogMoreEnergy"; }

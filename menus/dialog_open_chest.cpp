@@ -2,15 +2,19 @@
 
 #include <memory>
 
+#include "battle/prefab_controller.h"
 #include "core/data_manager.h"
 #include "core/data_resources.h"
+#include "core/game_controller.h"
 #include "core/preference.h"
 #include "engine/app/random.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "menus/balance_group.h"
 #include "menus/dialog_manager.h"
 #include "menus/dialog_spin.h"
 #include "menus/menu_services.h"
@@ -84,7 +88,9 @@ fw::Routine DialogOpenChest::Opening() {
                         const glm::vec3 place = card->position();
                         card->SetPosition(self->ImageChest->transform()->position());
                         fw::DOScale(card, 1.0f, 0.3f);
-                        fw::DOMove(card, place, 0.3f);
+                        fw::DOMove(card, place, 0.3f).OnComplete([self, i] {
+                            if (self) self->FlyToBar(i);
+                        });
                     }
                 })
                 .Append(fw::DOLocalRotate(chest, {0.0f, 0.0f, 10.0f}, 0.1f))
@@ -176,6 +182,21 @@ void DialogOpenChest::ShowPrize(int index) {
     }
     tile.gameObject()->SetActive(true);
     if (tile.Background) tile.Background->transform()->SetLocalScale(glm::vec3(0.0f));
+}
+
+void DialogOpenChest::FlyToBar(int index) const {
+    constexpr int kIcons = 5;
+    if (index < 0 || index >= static_cast<int>(_prizes.size()) || index >= static_cast<int>(SpinItems.size()))
+        return;
+    const auto* bar = fw::World::Current().FindObjectOfType<BalanceGroup>();
+    PrefabController* effects = GameController::PrefabController.Get();
+    const SpinItem* tile = SpinItems[static_cast<size_t>(index)].Get();
+    if (!bar || !effects || !tile) return;
+    fw::Image* icon = nullptr;
+    if (_prizes[static_cast<size_t>(index)].Kind == GOLD) icon = bar->ImageGold.Get();
+    if (_prizes[static_cast<size_t>(index)].Kind == GEM) icon = bar->ImageGem.Get();
+    if (_prizes[static_cast<size_t>(index)].Kind == ENERGY) icon = bar->ImageEnergy.Get();
+    if (icon) effects->StartMoneyEffect(glm::vec2(tile->transform()->position()), icon, kIcons);
 }
 
 void DialogOpenChest::Inspect(fw::InspectWriter& out) const {

@@ -59,6 +59,8 @@ class DialogOpenChest : public Popup {
     std::shared_ptr<PropertyInfo> Credit(const Prize& prize);
     /// Draws prize `index` on its tile, which comes out of the chest.
     void ShowPrize(int index);
+    /// A currency prize's icons fly from its card to the balance bar on screen, if any.
+    void FlyToBar(int index) const;
     int PrizeCount() const;
 
     int _typeBox = 0;

@@ -16,6 +16,7 @@
 #include "menus/dialog_craft.h"
 #include "menus/dialog_manager.h"
 #include "menus/menu_services.h"
+#include "menus/pop_effect.h"
 #include "menus/star_row.h"
 
 namespace fletchwold {
@@ -140,6 +141,7 @@ void DialogPropertyDetail::Upgrade() {
     if (!_propertyInfo || !DataManager::Instance().SpentGold(_price)) return;
     _propertyInfo->Level += 1;
     SetInfo(_propertyInfo);
+    if (TextLevel) PopEffect::Play(TextLevel->transform());
     MenuServices::PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_UPGRADE);
 }
 

@@ -7,6 +7,7 @@
 #include "core/game_controller.h"
 #include "core/preference.h"
 #include "core/property_info.h"
+#include "core/text_data.h"
 #include "engine/app/random.h"
 #include "engine/object/game_object.h"
 #include "engine/tween/loop_type.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "menus/dialog_game_over.h"
 #include "menus/dialog_manager.h"
@@ -102,6 +104,7 @@ void DialogSpin::Show() {
         if (SpinItem* tile = Tile(i)) tile->SetInfo(SpinType::GOLD, data.GetGoldLv(kGoldTiles[i]));
     }
 
+    ShowWon(-1);
     SetShown(ButtonSpin, true);
     SetShown(ButtonSpinAds, false);
     SetShown(ButtonClose, false);
@@ -146,6 +149,7 @@ void DialogSpin::WatchAdvertisement() {
 }
 
 fw::Routine DialogSpin::Spin() {
+    ShowWon(-1);
     for (const fw::Ref<SpinItem>& tile : SpinItems) {
         if (tile) tile->SetFocus(false);
     }
@@ -172,6 +176,28 @@ fw::Routine DialogSpin::Spin() {
     FitPanel(adSpinOffered);
     MenuServices::PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CARD);
     Credit(result);
+    ShowWon(result);
+}
+
+std::string DialogSpin::WonText(const SpinItem& tile, int index) {
+    SpinType kind = tile.SpinType;
+    if (index == ArmorTile) kind = SpinType::ARMOR;
+    if (index == BowTile) kind = SpinType::BOW;
+    if (index == RingTile) kind = SpinType::RING;
+    const auto at = static_cast<size_t>(kind);
+    return at < TextData::SPIN_WON.size() ? TextData::Format(TextData::SPIN_WON[at], {tile.Value}) : "";
+}
+
+void DialogSpin::ShowWon(int index) {
+    fw::Text* text = TextWon.Get();
+    if (!text) return;
+    const SpinItem* tile = Tile(index);
+    text->transform()->parent()->gameObject()->SetActive(tile != nullptr);
+    if (!tile) return;
+    text->SetText(WonText(*tile, index));
+    fw::Transform* line = text->transform()->parent();
+    line->SetLocalScale(glm::vec3(kPulseScale));
+    fw::DOScale(line, 1.0f, kPulseSeconds).SetEase(fw::Ease::OutBack);
 }
 
 void DialogSpin::FitPanel(bool full) {

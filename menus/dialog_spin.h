@@ -11,6 +11,7 @@
 namespace fw {
 class Button;
 class RectTransform;
+class Text;
 }  // namespace fw
 
 namespace fletchwold {
@@ -40,11 +41,15 @@ class DialogSpin : public Popup {
     /// the board (the spins are over), so no empty strip is left where the buttons stood.
     fw::Ref<fw::RectTransform> PanelBack;
     float PanelHeightWithoutButtons = 0.0f;
+    /// Optional: says what the last spin won; hidden until a spin stops.
+    fw::Ref<fw::Text> TextWon;
 
     /// Makes the item tiles, prices the gold tiles, offers the free spin and places the banner.
     void Show() override;
     /// Closes; in the battle the result dialog follows.
     void Hide() override;
+    /// What winning `tile` (at `index`) gives, in words.
+    static std::string WonText(const SpinItem& tile, int index);
     /// A tile index drawn uniformly among all but `excetpId` (-1 excludes none); -1 when none is left.
     int RandomUnlock(int excetpId) const;
 
@@ -69,6 +74,8 @@ class DialogSpin : public Popup {
     SpinItem* Tile(int index) const;
     /// The panel at its full height (`full`) or without the buttons' strip, sliding there.
     void FitPanel(bool full);
+    /// Shows what `tile` won, or (-1) nothing.
+    void ShowWon(int tile);
 
     float _panelHeight = 0.0f;  // the full height, read once built
     bool _isAdSpin = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "menus/dialog_manager.h"
 #include "menus/menu_services.h"
+#include "menus/pop_effect.h"
 #include "menus/star_row.h"
 
 namespace fletchwold {
@@ -54,6 +55,8 @@ void DialogTower::Upgrade() {
     MenuServices::PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_UPGRADE);
     Preference::Instance().DataGame.PlayerInfo.TowerLevel += 1;
     InitInfo();
+    if (TextLevel) PopEffect::Play(TextLevel->transform());
+    if (TextHP) PopEffect::Play(TextHP->transform());
 }
 
 void DialogTower::Inspect(fw::InspectWriter& out) const {

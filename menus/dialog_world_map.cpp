@@ -87,6 +87,8 @@ void DialogWorldMap::SetMapInfo(int mapId) {
     SetVisible(ButtonNext, MapId < kLastMap);
     SetVisible(ButtonBack, MapId > 0);
     if (TextMapName && MapId >= 0 && MapId <= kLastMap) TextMapName->SetText(TextData::MAP_NAME[MapId]);
+    if (Background && MapId >= 0 && MapId < static_cast<int>(MapPictures.size()) && MapPictures[MapId])
+        Background->SetSprite(MapPictures[MapId]);
 }
 
 void DialogWorldMap::Inspect(fw::InspectWriter& out) const { out.Field("MapId", MapId); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/object/ref.h"
+#include "engine/render/sprite.h"
 #include "menus/popup.h"
 
 namespace fw {
@@ -22,6 +23,8 @@ class StageItem;
 class DialogWorldMap : public Popup {
   public:
     fw::Ref<fw::Image> Background;
+    /// The picture of each map, by map (the Background shows the shown map's; none given keeps it).
+    std::vector<fw::SpritePtr> MapPictures;
     fw::Ref<fletchwold::BalanceGroup> BalanceGroup;
     fw::Ref<fw::Button> ButtonExit, ButtonNext, ButtonBack, ButtonContinue;
     fw::Ref<fw::Text> TextMapName;

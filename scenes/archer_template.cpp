@@ -239,7 +239,9 @@ void AddBow(Character& archer, fw::Transform* bow, fw::Transform* drawHand, InGa
     line->SetStartWidth(kStringWidth);
     line->SetEndWidth(kStringWidth);
     line->SetColor(kStringColour);
-    line->SetSortingOrder(2 * 13);
+    // Drawn to the far hand at the chest, the string would cross the face: it passes behind the head (and
+    // the chest piece), over the torso.
+    line->SetSortingOrder(2 * 11 - 1);
     archer.BowString = line;
 }
 

@@ -37,7 +37,9 @@ fw::GameObject* BuildArmorItem(fw::Transform* parent) {
                                              {-0.5f * size + 58.0f, 0.5f * size - 24.0f}, "Lvl 1", 24);
     item->ImageStars =
         MenuWidgets::Stars("ImageStars", root->transform(), 6, 30.0f, {0.0f, -0.5f * size + 22.0f});
-    item->ButtonInfo = MenuWidgets::IconButton("ButtonInfo", root->transform(), 54.0f,
+    // The info button is part of the tile's face, in its corner: a press there opens the details, anywhere
+    // else on the face picks the item.
+    item->ButtonInfo = MenuWidgets::IconButton("ButtonInfo", face->transform(), 54.0f,
                                                {0.5f * size - 24.0f, 0.5f * size - 24.0f}, "blue", "info");
     item->TextDes =
         MenuWidgets::Label("TextDes", root->transform(), {size, 30.0f}, {0.0f, -0.5f * size - 20.0f}, "", 22);

@@ -21,16 +21,19 @@ namespace fletchwold {
 namespace {
 struct ArmorLayout {
     glm::vec2 panelSize{2140.0f, 1120.0f};
-    glm::vec2 archerBack{480.0f, 620.0f};
-    glm::vec2 archerBackPosition{-770.0f, 110.0f};
-    glm::vec2 archerFeet{-770.0f, -150.0f};
+    glm::vec2 archerBack{480.0f, 600.0f};
+    glm::vec2 archerBackPosition{-770.0f, 120.0f};
+    glm::vec2 archerFeet{-770.0f, -140.0f};
     float archerScale = 2.3f;
     float slotX = -390.0f;
     float slotTopY = 300.0f;
     float slotStep = 210.0f;
     float statsX = -700.0f;
-    float statsTopY = -255.0f;
-    float statsStep = 64.0f;
+    float statsTopY = -228.0f;
+    float statsStep = 56.0f;
+    /// Under the totals and inside the frame's bottom bar (the panel's inner edge is at -490).
+    glm::vec2 autoEquipSize{340.0f, 96.0f};
+    glm::vec2 autoEquipPosition{-700.0f, -430.0f};
     glm::vec2 listSize{1180.0f, 860.0f};
     glm::vec2 listPosition{420.0f, -30.0f};
     float listSpacing = 20.0f;
@@ -66,8 +69,9 @@ void Total(fw::Transform* panel, const ArmorLayout& layout, int row, const std::
 fw::GameObject* BuildArmor(fw::Transform* parent) {
     const ArmorLayout layout;
     auto* dialog = CreateDialogRoot<DialogArmor>("DialogArmor", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, -40.0f},
-                                               "Sprites/UI/Frame/backdrop");
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Frame(*dialog, "EQUIPMENT");
     fw::Transform* panel = group->transform();
@@ -84,8 +88,8 @@ fw::GameObject* BuildArmor(fw::Transform* parent) {
 
     dialog->PropertyParent = MenuWidgets::ScrollGrid("Inventory", panel, layout.listSize, layout.listPosition,
                                                      glm::vec2(ArmorItemTemplate::kSize), layout.listSpacing);
-    dialog->ButtonAutoEquip = MenuWidgets::LabelButton("ButtonAutoEquip", panel, {360.0f, 110.0f},
-                                                       {-600.0f, -470.0f}, "green", "AUTO EQUIP", 38);
+    dialog->ButtonAutoEquip = MenuWidgets::LabelButton("ButtonAutoEquip", panel, layout.autoEquipSize,
+                                                       layout.autoEquipPosition, "green", "AUTO EQUIP", 36);
     dialog->ButtonBack = MenuWidgets::IconButton(
         "ButtonBack", panel, 110.0f, {-0.5f * layout.panelSize.x + 80.0f, 0.5f * layout.panelSize.y - 70.0f},
         "red", "back");

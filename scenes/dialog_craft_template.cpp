@@ -27,7 +27,10 @@ struct CraftLayout {
     glm::vec2 chosenPosition{330.0f, 240.0f};
     float materialsY = -10.0f;
     float materialStep = 220.0f;
-    glm::vec2 resultPosition{780.0f, 120.0f};
+    /// The result stands right of the materials with the arrow in the gap between their frames.
+    glm::vec2 resultPosition{890.0f, 120.0f};
+    glm::vec2 arrowSize{100.0f, 100.0f};
+    float arrowX = 720.0f;
     glm::vec2 craftPosition{440.0f, -330.0f};
     float orbSize = 150.0f;
 };
@@ -55,8 +58,9 @@ fw::Ref<ArmorItem> Slot(fw::Transform* panel, const std::string& name, const glm
 fw::GameObject* BuildCraft(fw::Transform* parent) {
     const CraftLayout layout;
     auto* dialog = CreateDialogRoot<DialogCraft>("DialogCraft", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, -40.0f},
-                                               "Sprites/UI/Frame/backdrop");
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Frame(*dialog, "EVOLUTION");
     fw::Transform* panel = group->transform();
@@ -71,8 +75,7 @@ fw::GameObject* BuildCraft(fw::Transform* parent) {
                            layout.materialsY};
         dialog->ArmorMaterial[i] = Slot(panel, "ArmorMaterial[" + std::to_string(i) + "]", at);
     }
-    MenuWidgets::Picture("Arrow", panel, {110.0f, 110.0f},
-                         {layout.resultPosition.x - 180.0f, layout.resultPosition.y},
+    MenuWidgets::Picture("Arrow", panel, layout.arrowSize, {layout.arrowX, layout.resultPosition.y},
                          "Sprites/UI/Icons/next");
     // The placeholder comes after the result's slot, whose frame would otherwise cover it; the two are
     // never shown together.

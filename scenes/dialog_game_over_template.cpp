@@ -131,8 +131,9 @@ void Buttons(DialogGameOver& dialog, fw::Transform* panel, const GameOverLayout&
 fw::GameObject* BuildGameOver(fw::Transform* parent) {
     const GameOverLayout layout;
     auto* dialog = CreateDialogRoot<DialogGameOver>("DialogGameOver", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, -30.0f},
-                                               "Sprites/UI/Frame/backdrop");
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     MenuWidgets::Frame(*dialog, "");

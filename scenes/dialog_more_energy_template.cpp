@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "menus/dialog_more_energy.h"
 #include "scenes/dialog_root.h"
@@ -41,7 +42,9 @@ fw::Button* Offer(fw::Transform* panel, const MoreEnergyLayout& layout, float x,
 fw::GameObject* BuildMoreEnergy(fw::Transform* parent) {
     const MoreEnergyLayout layout;
     auto* dialog = CreateDialogRoot<DialogMoreEnergy>("DialogMoreEnergy", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;
@@ -49,6 +52,9 @@ fw::GameObject* BuildMoreEnergy(fw::Transform* parent) {
                          "Sprites/UI/Panel/ribbon_red", true);
     MenuWidgets::Label("TextTitle", panel, {620.0f, 100.0f}, {0.0f, top - 12.0f}, "MORE ENERGY", 50)
         ->SetBold(true);
+    dialog->TextReason = MenuWidgets::Label("TextReason", panel, {700.0f, 60.0f}, {0.0f, top - 110.0f}, "",
+                                            38, fw::Color::FromBytes(0xC8, 0x3A, 0x2E));
+    dialog->TextReason->SetBold(true);
     dialog->ButtonGem = Offer(panel, layout, -layout.offerX, "ButtonGem", "FULL 30", "blue",
                               "Sprites/UI/Currency/gem", std::to_string(DialogMoreEnergy::GemPrice));
     dialog->ButtonAds = Offer(panel, layout, layout.offerX, "ButtonAds",

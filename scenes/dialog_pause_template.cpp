@@ -33,7 +33,9 @@ fw::Button* Choice(const std::string& name, fw::Transform* panel, const PauseLay
 fw::GameObject* BuildPause(fw::Transform* parent) {
     const PauseLayout layout;
     auto* dialog = CreateDialogRoot<DialogPause>("DialogPause", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;

@@ -39,7 +39,9 @@ fw::GameObject* BuildDetail(fw::Transform* parent) {
     const DetailLayout layout;
     auto* dialog =
         CreateDialogRoot<DialogPropertyDetail>("DialogPropertyDetail", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;

@@ -29,7 +29,9 @@ struct SecondChanceLayout {
 fw::GameObject* BuildSecondChance(fw::Transform* parent) {
     const SecondChanceLayout layout;
     auto* dialog = CreateDialogRoot<DialogSecondChance>("DialogSecondChance", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;

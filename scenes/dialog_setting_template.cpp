@@ -46,7 +46,9 @@ fw::Button* SwitchRow(fw::Transform* group, const SettingLayout& layout, int row
 fw::GameObject* BuildSetting(fw::Transform* parent) {
     const SettingLayout layout;
     auto* dialog = CreateDialogRoot<DialogSetting>("DialogSetting", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Picture("Ribbon", group->transform(), {560.0f, 130.0f},
                          {0.0f, 0.5f * layout.panelSize.y - 20.0f}, "Sprites/UI/Panel/ribbon_red", true);

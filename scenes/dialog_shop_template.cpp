@@ -42,8 +42,9 @@ struct ShopLayout {
     glm::vec2 cardSize{380.0f, 380.0f};
     float cardStep = 410.0f;
     float topRowY = 250.0f;
-    glm::vec2 smallCard{300.0f, 250.0f};
-    float smallStep = 325.0f;
+    /// Narrow enough that a row of seven still fits inside the panel.
+    glm::vec2 smallCard{280.0f, 250.0f};
+    float smallStep = 295.0f;
     float productsY = -110.0f;
     float goldY = -410.0f;
     /// The gem reward's amount per advertisement.
@@ -170,8 +171,9 @@ GoldProductItem* Gold(fw::Transform* panel, const ShopLayout& layout, int index,
 fw::GameObject* BuildShop(fw::Transform* parent) {
     const ShopLayout layout;
     auto* dialog = CreateDialogRoot<DialogShop>("DialogShop", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, -20.0f},
-                                               "Sprites/UI/Frame/backdrop");
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;
@@ -180,7 +182,7 @@ fw::GameObject* BuildShop(fw::Transform* parent) {
     MenuWidgets::Label("TextTitle", panel, {520.0f, 100.0f}, {-700.0f, top - 22.0f}, "SHOP", 58,
                        MenuWidgets::Ink())
         ->SetBold(true);
-    BalanceGroup* balance = MenuWidgets::Balance(panel, {260.0f, top - 40.0f}, false);
+    BalanceGroup* balance = MenuWidgets::CornerBalance(dialog->transform(), false);
 
     dialog->FreeGold = FreeReward(panel, layout, -2.0f * layout.cardStep, 0, *balance);
     dialog->FreeGem = FreeReward(panel, layout, -layout.cardStep, 1, *balance);

@@ -43,7 +43,9 @@ struct SpinLayout {
 fw::GameObject* BuildSpin(fw::Transform* parent) {
     const SpinLayout layout;
     auto* dialog = CreateDialogRoot<DialogSpin>("DialogSpin", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = CreateCentred("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group =
+        CreateCentred("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                      layout.panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     // The picture hangs from the panel's top, so it can lose the buttons' strip at its bottom.
@@ -95,6 +97,10 @@ fw::GameObject* BuildSpin(fw::Transform* parent) {
         ->SetBold(true);
     dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, layout.closeDiameter,
                                                   0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
+    // Across the board's lower edge, inside the panel even once it has lost the buttons' strip.
+    dialog->TextWon = MenuWidgets::PillLabel("Won", "TextWon", panel, {900.0f, 84.0f},
+                                             {0.0f, layout.firstRowY - 1.5f * layout.rowStep - 30.0f}, "", 44,
+                                             MenuWidgets::Gold());
     return dialog->gameObject();
 }
 }  // namespace

@@ -34,8 +34,9 @@ struct StartGameLayout {
 fw::GameObject* BuildStartGame(fw::Transform* parent) {
     const StartGameLayout layout;
     auto* dialog = CreateDialogRoot<DialogStartGame>("DialogStartGame", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f},
-                                               "Sprites/UI/Frame/backdrop");
+    fw::GameObject* group =
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
+                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Frame(*dialog, "");
     dialog->TextMapName = MenuWidgets::Label("TextMapName", dialog->TopT->transform(), {900.0f, 80.0f},

@@ -26,7 +26,6 @@ struct WorldMapLayout {
     glm::vec2 titlePosition{270.0f, 500.0f};
     glm::vec2 ribbonSize{560.0f, 130.0f};
     glm::vec2 exitPosition{980.0f, 500.0f};
-    glm::vec2 balancePosition{-560.0f, 500.0f};
     float pageButton = 130.0f;
     float pageButtonX = 960.0f;
     glm::vec2 continueSize{420.0f, 120.0f};
@@ -45,6 +44,7 @@ struct WorldMapLayout {
                                       {560, 220},
                                       {740, 40},
                                       {800, 300}}};
+    int maps = 10;
     /// The last stage of every map has a boss.
     const char* lastStageLabel = "BOSS";
 };
@@ -81,13 +81,22 @@ StageItem* BuildStage(fw::Transform* parent, const WorldMapLayout& layout, int i
 fw::GameObject* BuildWorldMap(fw::Transform* parent) {
     const WorldMapLayout layout;
     auto* dialog = CreateDialogRoot<DialogWorldMap>("DialogWorldMap", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = CreateCentred("Group", dialog->transform(), layout.pageSize);
+    // The map takes the whole screen: an opaque backdrop hides the menu (its bar and buttons) around the
+    // page, so only the map's own currency bar shows.
+    AddImage(CreateStretched("Backdrop", dialog->transform()), "Sprites/UI/Frame/backdrop", true)
+        ->SetRaycastTarget(false);
+    fw::GameObject* group = CreateCentred(
+        "Group", MenuWidgets::PanelPlace(dialog->transform(), layout.pageSize), layout.pageSize);
     dialog->Group = fw::UI::RectOf(group);
     AddImage(group, "Sprites/UI/Frame/backdrop", true);
     fw::GameObject* background = CreateStretched("Background", group->transform());
     fw::UI::RectOf(background)->SetSizeDelta({-40.0f, -40.0f});
     dialog->Background = AddImage(background, "Sprites/Battle/Map0/sky", false);
     dialog->Background->SetRaycastTarget(false);
+    // Each map shows its own land: the sky and hills of its battlefields.
+    for (int map = 0; map < layout.maps; ++map)
+        dialog->MapPictures.push_back(
+            fw::Resources::LoadSprite("Sprites/Battle/Map" + std::to_string(map) + "/sky"));
 
     for (int i = 0; i + 1 < 10; ++i) {
         const glm::vec2 from = layout.stages[i];
@@ -105,7 +114,7 @@ fw::GameObject* BuildWorldMap(fw::Transform* parent) {
         MenuWidgets::Label("TextMapName", group->transform(), layout.ribbonSize,
                            layout.titlePosition + glm::vec2(0, 8), "MAP 1", 56, MenuWidgets::Ink());
     dialog->TextMapName->SetBold(true);
-    dialog->BalanceGroup = MenuWidgets::Balance(group->transform(), layout.balancePosition, false);
+    dialog->BalanceGroup = MenuWidgets::CornerBalance(dialog->transform(), false);
     dialog->ButtonExit = MenuWidgets::IconButton("ButtonExit", group->transform(), 110.0f,
                                                  layout.exitPosition, "red", "close");
     dialog->ButtonBack = MenuWidgets::IconButton("ButtonBack", group->transform(), layout.pageButton,

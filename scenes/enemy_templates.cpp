@@ -1,5 +1,6 @@
 #include "scenes/enemy_templates.h"
 
+#include <string>
 #include <string_view>
 
 #include "battle/enemy.h"
@@ -48,9 +49,21 @@ ArcherDef EnemyDef() {
     return def;
 }
 
+/// The enemy side's colours over an outfit's part (a picture sharing the part's pivot), drawn just above it:
+/// outfit 0 is also the unequipped hero, and the band and sash tell the sides apart.
+void TeamMark(fw::SpriteRenderer* partSprite, const char* name, const char* sprite) {
+    if (partSprite == nullptr) return;
+    fw::GameObject* mark = fw::GameObject::Create(name, partSprite->transform());
+    auto* renderer = mark->AddComponent<fw::SpriteRenderer>();
+    renderer->SetSprite(fw::Resources::LoadSprite(sprite));
+    renderer->SetSortingOrder(partSprite->sortingOrder() + 1);
+}
+
 Enemy* BuildEnemy(fw::Transform* parent, const ArcherDef& def) {
     Enemy* enemy = ArcherTemplate::Build<Enemy>("Enemy", parent, def);
     enemy->FightEffect = BattleEffectPaths::SLASH;
+    TeamMark(enemy->SRHead.Get(), "TeamBand", "Sprites/Archer/Enemy/band");
+    TeamMark(enemy->SRFrontBody.Get(), "TeamSash", "Sprites/Archer/Enemy/sash");
     return enemy;
 }
 }  // namespace

@@ -20,21 +20,33 @@
 namespace fletchwold {
 
 namespace {
-/// The main menu's layout in canvas units (the canvas is 1280 tall and at least 2275 wide in landscape).
+/// The main menu's layout in canvas units: the canvas is 1280 tall and, from 5:4 to 21:9, 1600 to 2987
+/// wide; the bars and the right column hold to the edges.
 struct MainLayout {
     float topHeight = 170.0f;
     float bottomHeight = 210.0f;
     glm::vec2 rightSize{290.0f, 720.0f};
-    glm::vec2 emblemSize{420.0f, 300.0f};
-    glm::vec2 emblemPosition{0.0f, 330.0f};
+    /// The game's name on a ribbon over the emblem, right of the hero and clear of the right column on
+    /// a 5:4 screen (a canvas 1600 wide).
+    glm::vec2 titleSize{660.0f, 140.0f};
+    glm::vec2 titlePosition{170.0f, 430.0f};
+    int titleFontSize = 76;
+    glm::vec2 emblemSize{340.0f, 250.0f};
+    glm::vec2 emblemPosition{170.0f, 220.0f};
     glm::vec2 archerFeet{-420.0f, -330.0f};
     float archerScale = 3.4f;
+    /// The wings grow from the hero's back: their roots (the knob at the foot of the picture, a little
+    /// inside its edge) meet behind the shoulders.
     glm::vec2 wingSize{300.0f, 440.0f};
-    float wingGap = 330.0f;
-    float wingY = -40.0f;
-    glm::vec2 groundSize{1100.0f, 120.0f};
+    glm::vec2 wingRoot{-515.0f, -20.0f};
+    glm::vec2 rootInWing{87.0f, -179.0f};
+    glm::vec2 smallButton{220.0f, 150.0f};
+    float plateStep = 240.0f;
+    float platesX = 180.0f;
     glm::vec2 bigButton{460.0f, 150.0f};
-    glm::vec2 smallButton{230.0f, 150.0f};
+    float campaignX = -300.0f;
+    glm::vec2 twoPlayersSize{300.0f, 100.0f};
+    float twoPlayersY = 150.0f;
     float sideButton = 170.0f;
     float badgeSize = 48.0f;
 };
@@ -87,17 +99,21 @@ void BuildMainScene(fw::Scene&) {
     menu->GroupT = fw::UI::RectOf(groupObject);
     fw::Transform* group = groupObject->transform();
 
-    // The stage: a strip of ground, the wings behind the archer, the emblem above.
-    MenuWidgets::Picture("Ground", group, layout.groundSize,
-                         {layout.archerFeet.x, layout.archerFeet.y - 20.0f}, "Sprites/Battle/Map0/ground");
+    // The stage: the hero stands on the meadow of the sky picture, wings at the back; the title and the
+    // emblem beside.
+    MenuWidgets::Picture("TitleRibbon", group, layout.titleSize, layout.titlePosition,
+                         "Sprites/UI/Panel/ribbon_gold", true);
+    MenuWidgets::Label("TextGameTitle", group, layout.titleSize, layout.titlePosition + glm::vec2(0.0f, 8.0f),
+                       "FLETCHWOLD", layout.titleFontSize, MenuWidgets::Ink())
+        ->SetBold(true);
     MenuWidgets::Picture("ImageEmblem", group, layout.emblemSize, layout.emblemPosition,
                          "Sprites/UI/Menu/emblem");
-    menu->ImageWing1 =
-        MenuWidgets::Picture("ImageWing1", group, layout.wingSize,
-                             {layout.archerFeet.x - layout.wingGap, layout.wingY}, "Sprites/UI/Menu/wing");
-    menu->ImageWing2 =
-        MenuWidgets::Picture("ImageWing2", group, layout.wingSize,
-                             {layout.archerFeet.x + layout.wingGap, layout.wingY}, "Sprites/UI/Menu/wing");
+    const glm::vec2 rootInWing{layout.rootInWing.x, layout.rootInWing.y};
+    menu->ImageWing1 = MenuWidgets::Picture("ImageWing1", group, layout.wingSize,
+                                            layout.wingRoot - rootInWing, "Sprites/UI/Menu/wing");
+    menu->ImageWing2 = MenuWidgets::Picture("ImageWing2", group, layout.wingSize,
+                                            layout.wingRoot + glm::vec2(rootInWing.x, -rootInWing.y),
+                                            "Sprites/UI/Menu/wing");
     menu->ImageWing2->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
     menu->PlayerUI = PlayerUIFigure::Build(group, layout.archerFeet, layout.archerScale);
     menu->PlayerUI->SetUpOutFit();
@@ -112,32 +128,35 @@ void BuildMainScene(fw::Scene&) {
     menu->ButtonSetting = MenuWidgets::IconButton("ButtonSetting", settingsAnchor->transform(), 120.0f,
                                                   {0.0f, 0.0f}, "blue", "settings");
 
-    // Bottom bar: the progression buttons on the left, the campaign on the right.
+    // Bottom bar: the progression buttons on the left, the campaign on the right with the two-player game
+    // above it, so the row fits a 5:4 screen.
     fw::RectTransform* bottom = Bar("BotT", group, layout.bottomHeight, false);
     menu->BotT = bottom;
     fw::GameObject* left = fw::UI::CreateObject("Buttons", bottom);
     fw::UI::RectOf(left)->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    fw::UI::RectOf(left)->SetAnchoredPosition({200.0f, 0.0f});
+    fw::UI::RectOf(left)->SetAnchoredPosition({layout.platesX, 0.0f});
+    const float step = layout.plateStep;
     menu->ButtonArmor =
         PlateButton("ButtonArmor", left->transform(), layout, 0.0f, "blue", "equipment", "HERO");
     menu->ImageWarningArcher = Badge("ImageWarningArcher", menu->ButtonArmor.Get(), layout.badgeSize);
-    menu->ButtonTower =
-        PlateButton("ButtonTower", left->transform(), layout, 250.0f, "blue", "tower", "TOWER");
+    menu->ButtonTower = PlateButton("ButtonTower", left->transform(), layout, step, "blue", "tower", "TOWER");
     menu->ButtonCraft =
-        PlateButton("ButtonCraft", left->transform(), layout, 500.0f, "purple", "craft", "CRAFT");
-    menu->ButtonShop = PlateButton("ButtonShop", left->transform(), layout, 750.0f, "orange", "shop", "SHOP");
+        PlateButton("ButtonCraft", left->transform(), layout, 2.0f * step, "purple", "craft", "CRAFT");
+    menu->ButtonShop =
+        PlateButton("ButtonShop", left->transform(), layout, 3.0f * step, "orange", "shop", "SHOP");
     menu->ImageWarningShop = Badge("ImageWarningShop", menu->ButtonShop.Get(), layout.badgeSize);
 
     fw::GameObject* right = fw::UI::CreateObject("Play", bottom);
     fw::UI::RectOf(right)->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
-    fw::UI::RectOf(right)->SetAnchoredPosition({-560.0f, 10.0f});
+    fw::UI::RectOf(right)->SetAnchoredPosition({layout.campaignX, 10.0f});
     menu->ButtonCamPaign = MenuWidgets::LabelButton("ButtonCamPaign", right->transform(), layout.bigButton,
                                                     {0.0f, 0.0f}, "green", "CAMPAIGN", 52);
     auto* pulse = menu->ButtonCamPaign->gameObject()->AddComponent<YoyoScaleObject>();
     pulse->ScaleTo = 1.05f;
     pulse->TimeScale = 0.8f;
-    menu->Button2Players = MenuWidgets::LabelButton("Button2Players", right->transform(), {300.0f, 110.0f},
-                                                    {400.0f, 0.0f}, "grey", "2 PLAYERS", 34);
+    menu->Button2Players =
+        MenuWidgets::LabelButton("Button2Players", right->transform(), layout.twoPlayersSize,
+                                 {0.0f, layout.twoPlayersY}, "grey", "2 PLAYERS", 34);
 
     // Right column: the offer and the equipment again.
     fw::GameObject* column = CreateCentred("RightT", group, layout.rightSize, {0.0f, 40.0f});

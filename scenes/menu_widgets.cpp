@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scale_to_fit.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui.h"
@@ -32,6 +33,11 @@ struct BalanceLayout {
 
 /// Where the corner currency bar's centre sits from the screen's top-right corner.
 constexpr glm::vec2 kCornerBalance{-560.0f, -80.0f};
+/// The band at the top of the screen that the corner currency bar and its energy countdown keep: no
+/// dialog panel reaches into it.
+constexpr float kBalanceBand = 160.0f;
+/// The least room left around a shrunk dialog panel.
+constexpr float kPanelMargin = 16.0f;
 
 /// The frame of a framed dialog: bars along the panel's edges, the title on the top bar.
 struct FrameLayout {
@@ -55,7 +61,7 @@ fw::Image* Pill(const std::string& name, fw::Transform* parent, const BalanceLay
     button = nullptr;
     if (withButton) {
         button = MenuWidgets::IconButton("Button" + name, pill->transform(), layout.plusSize,
-                                         {0.5f * layout.pillSize.x - 20.0f, 0.0f}, "green", "plus");
+                                         {0.5f * layout.pillSize.x - 32.0f, 0.0f}, "green", "plus");
     }
     return icon;
 }
@@ -241,6 +247,15 @@ ArmorItem* MenuWidgets::ItemSlot(const std::string& name, fw::Transform* parent,
     slot->gameObject()->SetName(name);
     fw::UI::RectOf(slot->gameObject())->SetAnchoredPosition(position);
     return slot;
+}
+
+fw::Transform* MenuWidgets::PanelPlace(fw::Transform* dialogRoot, const glm::vec2& panelSize) {
+    fw::GameObject* room = CreateStretched("PanelRoom", dialogRoot);
+    fw::UI::RectOf(room)->SetSizeDelta({0.0f, -kBalanceBand});
+    fw::UI::RectOf(room)->SetAnchoredPosition({0.0f, -0.5f * kBalanceBand});
+    fw::GameObject* fit = CreateCentred("PanelFit", room->transform(), panelSize);
+    fit->AddComponent<fw::ScaleToFit>()->margin = kPanelMargin;
+    return fit->transform();
 }
 
 fw::RectTransform* MenuWidgets::DialogGroup(fw::Transform* root) {

@@ -85,6 +85,10 @@ class MenuWidgets {
                                          const glm::vec2& cell, float spacing);
     /// An item tile from "Prefabs/ArmorItem" named `name`, placed at `position`.
     static ArmorItem* ItemSlot(const std::string& name, fw::Transform* parent, const glm::vec2& position);
+    /// Where a dialog's centred panel of `panelSize` goes: the screen below the band the corner currency bar
+    /// keeps at the top ("PanelRoom"), holding a centred object ("PanelFit") of that size that shrinks
+    /// uniformly on a screen too narrow or too short for it. The panel goes under the returned object.
+    static fw::Transform* PanelPlace(fw::Transform* dialogRoot, const glm::vec2& panelSize);
     /// A full-screen panel "Group" for a dialog.
     static fw::RectTransform* DialogGroup(fw::Transform* root);
 };

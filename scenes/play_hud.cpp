@@ -132,24 +132,25 @@ void BuildTopBar(UIPlay& ui, fw::RectTransform& top) {
 void BuildBottomBar(UIPlay& ui, fw::RectTransform& bottom, PlayController* match) {
     fw::Transform* bar = &bottom;
     const fw::Color white = fw::Color::White();
+    // Three blocks share the bar: the health meters on the left, the skills in the middle and the mana on
+    // the right, narrow enough to stand apart on a 5:4 screen (a canvas 1600 wide).
     Label("LabelArcher", bar, "Archer", 30, white, kLeft, {150, 44}, {100, 40},
           fw::Text::Alignment::MiddleRight);
-    ui.SliderPlayerHp = Meter("SliderPlayerHp", bar, "Sprites/UI/Slider/fill_green", kLeft, {400, 42},
-                              {395, 40}, &ui.TextHP, "TextHP");
+    ui.SliderPlayerHp = Meter("SliderPlayerHp", bar, "Sprites/UI/Slider/fill_green", kLeft, {300, 42},
+                              {345, 40}, &ui.TextHP, "TextHP");
     Label("LabelTower", bar, "Tower", 30, white, kLeft, {150, 44}, {100, -30},
           fw::Text::Alignment::MiddleRight);
-    ui.SliderTowerHp = Meter("SliderTowerHp", bar, "Sprites/UI/Slider/fill_red", kLeft, {400, 42}, {395, -30},
+    ui.SliderTowerHp = Meter("SliderTowerHp", bar, "Sprites/UI/Slider/fill_red", kLeft, {300, 42}, {345, -30},
                              &ui.TextTowerHP, "TextTowerHP");
 
     const auto skills = PlayHud::Skills();
     for (size_t i = 0; i < skills.size(); ++i) {
-        const float x = (static_cast<float>(i) - 1.5f) * 150.0f;
+        const float x = (static_cast<float>(i) - 1.5f) * 136.0f;
         ui.SkillItems.emplace_back(SkillButton(static_cast<int>(i), skills[i], bar, {x, 4}, match));
     }
 
-    Label("LabelMana", bar, "Mana", 30, kManaText, kRight, {150, 44}, {-600, 0},
-          fw::Text::Alignment::MiddleRight);
-    ui.SliderMana = Meter("SliderMana", bar, "Sprites/UI/Slider/fill_blue", kRight, {300, 42}, {-360, 0},
+    Label("LabelMana", bar, "Mana", 30, kManaText, kRight, {260, 44}, {-330, 40});
+    ui.SliderMana = Meter("SliderMana", bar, "Sprites/UI/Slider/fill_blue", kRight, {260, 42}, {-330, -30},
                           &ui.TextMana, "TextMana");
     // The bottle keeps clear of the screen's edge; its count rides on a pill over its foot.
     fw::GameObject* bottle = Place("ButtonManaBotle", bar, kRight, {112, 112}, {-112, 10});

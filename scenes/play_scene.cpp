@@ -15,7 +15,6 @@
 #include "core/data_manager.h"
 #include "core/game_controller.h"
 #include "engine/app/scene_loader.h"
-#include "engine/app/screen.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -23,11 +22,13 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas_scaler.h"
 #include "menus/dialog_game_over.h"
 #include "menus/dialog_manager.h"
 #include "menus/dialog_pause.h"
 #include "menus/dialog_second_chance.h"
 #include "menus/dialog_spin.h"
+#include "scenes/battle_banner_template.h"
 #include "scenes/battlefield_actors.h"
 #include "scenes/effect_templates.h"
 #include "scenes/enemy_templates.h"
@@ -47,6 +48,8 @@ struct BattlefieldLayout {
     glm::vec2 shieldBox{0.9f, 4.2f};
     glm::vec3 obstacleRest{-2.2f, -3.0f, 0.0f};
     glm::vec2 obstacleBox{0.6f, 1.6f};
+    /// Where the ropes are tied, above the obstacle's pivot: the top of its stakes.
+    float obstacleRopeY = 0.61f;
     /// The ground collider: its top is the walkable line. It reaches far beyond the view, so every arrow
     /// that misses (a strong shot, an arrow of the rain) comes down on it and is removed rather than
     /// falling, and simulating, for ever.
@@ -107,21 +110,22 @@ fw::Camera* BuildCamera() {
     object->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = object->AddComponent<fw::Camera>();
     camera->SetOrthographicSize(kCameraSize);
+    // The field is laid out for the reference landscape screen: a squarer one sees more sky and ground,
+    // never less of the field's width.
+    camera->SetMinimumAspect(fw::CanvasScaler::kReferenceResolution.y /
+                             fw::CanvasScaler::kReferenceResolution.x);
     return camera;
 }
 
 /// How much the backdrop pictures grow so that they reach both edges of a screen wider than they are
 /// (a tall phone held sideways); uniform, so hills and trees keep their shape.
-float BackdropScale(const BattlefieldLayout& layout) {
-    const int width = fw::Screen::width(), height = fw::Screen::height();
-    if (width <= 0 || height <= 0) return 1.0f;
-    const float halfView = kCameraSize * static_cast<float>(width) / static_cast<float>(height);
-    return std::max(1.0f, halfView / layout.backdropHalfWidth);
+float BackdropScale(const BattlefieldLayout& layout, const fw::Camera& camera) {
+    return std::max(1.0f, 0.5f * camera.viewSize().x / layout.backdropHalfWidth);
 }
 
-void BuildBackdrop(int map) {
+void BuildBackdrop(int map, const fw::Camera& camera) {
     const BattlefieldLayout layout;
-    const float scale = BackdropScale(layout);
+    const float scale = BackdropScale(layout, camera);
     const std::string folder = "Sprites/Battle/Map" + std::to_string(map) + "/";
     fw::GameObject* sky = fw::GameObject::Create("Sky");
     sky->transform()->SetLocalScale({scale, scale, 1.0f});
@@ -153,6 +157,10 @@ fw::GameObject* BuildObstacle(const BattlefieldLayout& layout) {
     // Moved by its tween; a kinematic body follows without simulating.
     obstacle->AddComponent<fw::Rigidbody2D>()->SetIsKinematic(true);
     Picture(obstacle, "Sprites/Battle/obstacle", kPropOrder);
+    // Its ropes, tied to its top, carry it: no collider, so arrows pass them.
+    fw::GameObject* ropes = fw::GameObject::Create("Ropes", obstacle->transform());
+    ropes->transform()->SetLocalPosition({0.0f, layout.obstacleRopeY, 0.0f});
+    Picture(ropes, "Sprites/Battle/obstacle_rope", kPropOrder - 1);
     obstacle->SetActive(false);
     return obstacle;
 }
@@ -228,7 +236,7 @@ void BuildPlayScene(fw::Scene&) {
     const int map = std::clamp(DataManager::Instance().MatchData.Stage / 10, 0, kMapCount - 1);
 
     fw::Camera* camera = BuildCamera();
-    BuildBackdrop(map);
+    BuildBackdrop(map, *camera);
     Tower* tower = BattlefieldActors::BuildTower(nullptr, layout.towerBase);
     fw::GameObject* shield = BuildShield(layout);
     Player* player = BattlefieldActors::BuildPlayer(nullptr, BattlefieldActors::TowerTop(layout.towerBase));
@@ -259,6 +267,7 @@ void RegisterPlayScene() {
     ProjectileTemplates::Register();
     EnemyTemplates::Register();
     TutorialHintTemplate::Register();
+    BattleBannerTemplate::Register();
     EffectTemplates::Register();
     fw::SceneLoader::Register("Play", BuildPlayScene);
 }

@@ -1,6 +1,7 @@
 #include "scenes/player_ui_figure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace fletchwold {
 
 namespace {
 /// One node of the rig: its parent, its part's sprite, its pivot offset from the parent's pivot (rig
-/// pixels, one canvas unit each at scale 1) and its drawing order.
+/// pixels, one canvas unit each at scale 1, before the parent turns), its drawing order and its turn from
+/// the parent's in the standing pose (degrees, anticlockwise).
 struct RigNode {
     const char* node;
     const char* parent;
@@ -24,9 +26,12 @@ struct RigNode {
     glm::vec2 offset;
     float order;
     fw::Ref<fw::Image> PlayerUI::*field;
+    float turn = 0.0f;
 };
 
-// The rig of the art catalogue; the arrow lies on the bow at its rest point.
+// The rig of the art catalogue; the arrow lies on the bow at its rest point. Standing, the hero holds the
+// bow across the body, its lower limb ahead of the legs and its upper one at the back of the shoulder, so
+// it crosses neither the legs nor the face.
 const std::vector<RigNode>& Rig() {
     static const std::vector<RigNode> rig = {
         {"Hip", "", "hip", {0, 0}, 10, &PlayerUI::ImageHip},
@@ -35,9 +40,9 @@ const std::vector<RigNode>& Rig() {
         {"FrontBody", "Body", "front_body", {0, 0}, 12, &PlayerUI::ImageFrontBody},
         {"ShoulderL", "Body", "shoulder", {-3, 36}, 2, &PlayerUI::ImageShoulderL},
         {"ArmL", "ShoulderL", "arm", {0, -22}, 1, &PlayerUI::ImageArmL},
-        {"ShoulderR", "Body", "shoulder", {2, 35}, 15, &PlayerUI::ImageShoulderR},
-        {"ArmR", "ShoulderR", "arm", {0, -22}, 14, &PlayerUI::ImageArmR},
-        {"Bow", "ArmR", "", {0, -23}, 13, &PlayerUI::ImageBow},
+        {"ShoulderR", "Body", "shoulder", {2, 35}, 15, &PlayerUI::ImageShoulderR, 38.0f},
+        {"ArmR", "ShoulderR", "arm", {0, -22}, 14, &PlayerUI::ImageArmR, 22.0f},
+        {"Bow", "ArmR", "", {0, -23}, 13, &PlayerUI::ImageBow, -20.0f},
         {"Arrow", "Bow", "", {23, 0}, 13.5f, &PlayerUI::ImageArrow},
         {"Leg1L", "Hip", "upper_leg", {-5, -6}, 5, &PlayerUI::ImageLeg1L},
         {"Leg2L", "Leg1L", "lower_leg", {0, -26}, 3, &PlayerUI::ImageLeg2L},
@@ -69,9 +74,17 @@ PlayerUI* PlayerUIFigure::Build(fw::Transform* parent, const glm::vec2& feet, fl
     rect->SetLocalScale(glm::vec3(scale, scale, 1.0f));
     auto* figure = root->AddComponent<PlayerUI>();
 
-    // Every part is a sibling at its joint's place in the rest pose, drawn in the rig's order.
+    // Every part is a sibling at its joint's place in the standing pose, drawn in the rig's order.
     std::map<std::string, glm::vec2> at;
-    for (const RigNode& node : Rig()) at[node.node] = (*node.parent ? at[node.parent] : glm::vec2(0.0f)) + node.offset;
+    std::map<std::string, float> turned;
+    for (const RigNode& node : Rig()) {
+        const float parentTurn = *node.parent ? turned[node.parent] : 0.0f;
+        const float radians = glm::radians(parentTurn);
+        const glm::vec2 offset{node.offset.x * std::cos(radians) - node.offset.y * std::sin(radians),
+                               node.offset.x * std::sin(radians) + node.offset.y * std::cos(radians)};
+        at[node.node] = (*node.parent ? at[node.parent] : glm::vec2(0.0f)) + offset;
+        turned[node.node] = parentTurn + node.turn;
+    }
     std::vector<const RigNode*> drawing;
     for (const RigNode& node : Rig()) drawing.push_back(&node);
     std::stable_sort(drawing.begin(), drawing.end(),
@@ -86,6 +99,7 @@ PlayerUI* PlayerUIFigure::Build(fw::Transform* parent, const glm::vec2& feet, fl
         image->SetSprite(sprite);
         image->SetNativeSize();
         partRect->SetAnchoredPosition(at[node->node]);
+        partRect->SetLocalEulerAngles({0.0f, 0.0f, turned[node->node]});
         if (node->node[std::string(node->node).size() - 1] == 'L') {
             image->SetColor(fw::Color{kFarShade, kFarShade, kFarShade, 1.0f});
         }

@@ -4,12 +4,15 @@
 #include <glm/glm.hpp>
 
 #include "battle/tut_group.h"
+#include "core/text_data.h"
 #include "engine/object/templates.h"
 #include "engine/object/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "scenes/menu_widgets.h"
+#include "scenes/tutorial_tip_template.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
@@ -23,6 +26,10 @@ constexpr glm::vec2 kEnd{-370.0f, 3.0f};
 constexpr glm::vec2 kHandSize{128.0f, 130.0f};
 constexpr glm::vec2 kDotSize{56.0f, 56.0f};
 const fw::Color kLineColor{1.0f, 1.0f, 1.0f, 0.7f};
+// The caption sits under the gesture, clear of the archer, the tower and the battle-start banner.
+constexpr glm::vec2 kCaptionSize{800.0f, 64.0f};
+constexpr glm::vec2 kCaption{-80.0f, -200.0f};
+constexpr int kCaptionFontSize = 32;
 
 fw::GameObject* At(const char* name, fw::Transform* parent, const glm::vec2& size,
                    const glm::vec2& position) {
@@ -31,6 +38,7 @@ fw::GameObject* At(const char* name, fw::Transform* parent, const glm::vec2& siz
 }  // namespace
 
 void TutorialHintTemplate::Register() {
+    TutorialTipTemplate::Register();
     fw::Templates::Register(PATH, [](fw::Transform* parent) {
         fw::BuildScope scope;
         fw::GameObject* root = CreateStretched("TutGroup", parent);
@@ -60,6 +68,9 @@ void TutorialHintTemplate::Register() {
         hint->ImageEnd = group;
 
         hint->TEnd = fw::UI::RectOf(At("TEnd", root->transform(), {10.0f, 10.0f}, kEnd));
+        TutorialTipTemplate::Caption("Caption", "TextCaption", root->transform(), kCaptionSize, kCaption,
+                                     TextData::TUTORIAL_AIM, kCaptionFontSize);
+        hint->TipPrefab = TutorialTipTemplate::PATH;
         return root;
     });
 }

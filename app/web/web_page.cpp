@@ -10,6 +10,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/driver_reply.h"
 #include "engine/app/engine.h"
+#include "engine/input/input.h"
 
 namespace fletchwold {
 namespace {
@@ -100,6 +101,9 @@ int WebPage::OnEvent(void* self, SDL_Event* event) {
 }
 
 }  // namespace fletchwold
+
+// The page calls it when the phone's back button steps back through the page's history.
+extern "C" EMSCRIPTEN_KEEPALIVE void fw_back_button() { fw::Input::QueueBackButton(); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_query(const char* line) {
     static std::string answer;

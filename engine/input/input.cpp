@@ -13,6 +13,8 @@ struct State {
     bool mouseHeld = false;
     bool mouseDown = false;
     bool mouseUp = false;
+    bool backQueued = false;
+    bool backDown = false;
 };
 
 State& state() {
@@ -41,6 +43,9 @@ bool Input::GetMouseButton(int button) { return button == 0 && state().mouseHeld
 bool Input::GetMouseButtonDown(int button) { return button == 0 && state().mouseDown; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && state().mouseUp; }
 
+void Input::QueueBackButton() { state().backQueued = true; }
+bool Input::GetBackButtonDown() { return state().backDown; }
+
 int Input::touchCount() { return static_cast<int>(state().touches.size()) + state().extraFingers; }
 
 Touch Input::GetTouch(int index) {
@@ -57,6 +62,8 @@ void Input::BeginFrame() {
     State& s = state();
     s.mouseDown = false;
     s.mouseUp = false;
+    s.backDown = s.backQueued;
+    s.backQueued = false;
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
                                    [](const Touch& t) {
                                        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -32,6 +32,11 @@ class Input {
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
+    /// Queues a press of the back key (Escape, a phone's back button) for the next frame.
+    static void QueueBackButton();
+    /// The back key was pressed for this frame (once per press, however many frames it is held).
+    static bool GetBackButtonDown();
+
     /// Held real fingers (including those released this frame) plus the extra fingers.
     static int touchCount();
     /// The touch at `index` (0 to touchCount - 1): real fingers in the order they went down, then the
@@ -41,8 +46,8 @@ class Input {
     /// Forgets everything (a new engine, a test).
     static void Reset();
 
-    /// Frame hooks used by the InputSystem: age the previous frame's state, take the queued events and
-    /// apply them one by one.
+    /// Frame hooks used by the InputSystem: age the previous frame's state (and take a queued back key
+    /// press), take the queued pointer events and apply them one by one.
     static void BeginFrame();
     static std::vector<PointerEvent> TakeQueued();
     static void Apply(const PointerEvent& event);

@@ -34,7 +34,11 @@ Camera* Camera::main() {
     return first;
 }
 
-float Camera::pixelsPerUnit() const { return Screen::height() / (2.0f * orthographicSize_); }
+float Camera::pixelsPerUnit() const {
+    const float byHeight = Screen::height() / (2.0f * orthographicSize_);
+    if (minimumAspect_ <= 0.0f) return byHeight;
+    return std::min(byHeight, Screen::width() / (2.0f * orthographicSize_ * minimumAspect_));
+}
 
 glm::vec2 Camera::viewSize() const { return glm::vec2(Screen::width(), Screen::height()) / pixelsPerUnit(); }
 
@@ -64,6 +68,7 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 
 void Camera::Inspect(InspectWriter& writer) const {
     writer.Field("orthographicSize", orthographicSize_);
+    writer.Field("minimumAspect", minimumAspect_);
     const glm::vec2 view = viewSize();
     writer.Field("viewWidth", view.x);
     writer.Field("viewHeight", view.y);

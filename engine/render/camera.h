@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <glm/glm.hpp>
 
 #include "engine/object/component.h"
@@ -8,7 +9,8 @@ namespace fw {
 
 /// An orthographic 2D camera looking down -z from its transform's position (rotation about z is
 /// followed). It shows orthographicSize world units above and below its centre; the width follows the
-/// screen's aspect, so 1280 x 720 with size 5 shows x from about -8.9 to 8.9.
+/// screen's aspect, so 1280 x 720 with size 5 shows x from about -8.9 to 8.9 (unless a minimum aspect asks
+/// for more).
 ///
 /// Screen points are fw::Screen pixels with the origin at the top-left corner and y down (as the
 /// automation driver and pointer input give them); world y is up.
@@ -19,6 +21,11 @@ class Camera : public Component {
     /// Half the view height in world units; values below 0.001 are raised to it.
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size);
+    /// The least width / height of the view (0: none). On a screen narrower than that the view keeps the
+    /// width this aspect gives at the orthographic size and grows taller instead, so a scene laid out for
+    /// a wide screen stays whole on a squarer one; zooming (the orthographic size) works as before.
+    float minimumAspect() const { return minimumAspect_; }
+    void SetMinimumAspect(float aspect) { minimumAspect_ = std::max(aspect, 0.0f); }
     const Color& backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
 
@@ -46,6 +53,7 @@ class Camera : public Component {
 
   private:
     float orthographicSize_ = 5.0f;
+    float minimumAspect_ = 0.0f;
     Color backgroundColor_ = Color::FromBytes(49, 77, 121);
 };
 

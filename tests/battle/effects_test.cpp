@@ -3,6 +3,7 @@
 // where.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -19,8 +20,10 @@
 #include "battle/sparkle_effect.h"
 #include "battle/sprite_sheet_eff.h"
 #include "battle/text_effect.h"
+#include "engine/app/screen.h"
 #include "engine/object/templates.h"
 #include "engine/object/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -191,6 +194,34 @@ TEST_F(EffectsTest, TextEffectPopsInHoldsShrinksAndGoesInAboutOnePointFourSecond
     EXPECT_GT(copy->transform()->localScale().x, 0.5f);
     Seconds(0.15f);  // 1.45 s: gone
     EXPECT_FALSE(ref);
+}
+
+TEST_F(EffectsTest, WordsLandingOnTheSameWordAreCountedAndEveryWordStaysInTheView) {
+    fw::Screen::SetSize(1280, 720);
+    fw::GameObject* eye = fw::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    eye->AddComponent<fw::Camera>()->SetOrthographicSize(5.0f);
+    // An arrow rain's head shots: three on one enemy, one on another.
+    for (const glm::vec3& at : {glm::vec3(1.0f, 2.0f, 0.0f), glm::vec3(1.4f, 2.3f, 0.0f),
+                                glm::vec3(0.7f, 1.8f, 0.0f), glm::vec3(-3.0f, 0.0f, 0.0f)}) {
+        effects->StartTextEffect(at, "Head shot");
+    }
+    Frames(1);
+    std::vector<std::string> shown;
+    for (fw::GameObject* word : Spawned("TextEffect"))
+        shown.push_back(word->GetComponent<TextEffect>()->TextMesh->text());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Head shot", "Head shot x3"}));
+    effects->StartTextEffect({2.0f, 2.0f, 0.0f}, "Critical");
+    Frames(1);
+    EXPECT_EQ(Spawned("TextEffect").size(), 3u) << "another word is not counted with them";
+
+    // Over the archer at the top left of a 16:9 view (x from -8.9 to 8.9, y from -5 to 5).
+    const glm::vec3 corner = TextEffect::InsideView({-9.5f, 4.8f, 0.0f});
+    EXPECT_NEAR(corner.x, -8.889f + TextEffect::kViewMarginSide, 1e-2f);
+    EXPECT_NEAR(corner.y, 5.0f - TextEffect::kViewMarginTop, 1e-4f);
+    EXPECT_EQ(TextEffect::InsideView({1.0f, 2.0f, 0.0f}), glm::vec3(1.0f, 2.0f, 0.0f));
 }
 
 TEST_F(EffectsTest, DamageNumbersShowTenTimesTheDamageCutDownInTheMoneyFormat) {

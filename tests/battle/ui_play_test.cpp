@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_banner.h"
 #include "battle/player.h"
 #include "battle/skill_item.h"
 #include "battle/tower.h"
@@ -92,6 +93,18 @@ TEST_F(UIPlayTest, TheStageNameReadsMapAndStage) {
     for (const Case& c : {Case{0, "MAP 1 - 1"}, Case{9, "MAP 1 - 10"}, Case{13, "MAP 2 - 4"},
                           Case{99, "MAP 10 - 10"}, Case{-3, "MAP 1 - 1"}, Case{120, "MAP 10 - 1"}}) {
         EXPECT_EQ(UIPlay::StageName(c.stage), c.name) << c.stage;
+    }
+}
+
+TEST_F(UIPlayTest, TheBattleBannerReadsMapAndStageNumbers) {
+    struct Case {
+        int stage;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{0, "1 - 1 \u00B7 FIGHT!"}, Case{1, "1 - 2 \u00B7 FIGHT!"}, Case{13, "2 - 4 \u00B7 FIGHT!"},
+          Case{99, "10 - 10 \u00B7 FIGHT!"}, Case{-3, "1 - 1 \u00B7 FIGHT!"}}) {
+        EXPECT_EQ(BattleBanner::TextFor(c.stage), c.text) << c.stage;
     }
 }
 

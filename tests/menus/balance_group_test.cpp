@@ -106,18 +106,28 @@ TEST_F(BalanceGroupTest, AStoredTimePastTheCalendarIsReplacedByNowAndTheEnergyKe
     EXPECT_EQ(Player().TimeEnergy, Moment::TaggedNow());
 }
 
-TEST_F(BalanceGroupTest, GoldAndGemsFollowEveryFrameAndTheEnergyCountOnceASecond) {
+TEST_F(BalanceGroupTest, GoldAndGemsCountUpAsTheCoinsLandAndTheEnergyCountsOnceASecond) {
     StartCounting(20);
-    engine_.StepFrames(1);
+    Player().Gold = 100;
+    engine_.StepFrames(2 * 60);
+    ASSERT_EQ(bar_->TextGold->text(), "100");
     Player().Gold = 1500;
     Player().Gem = 999;
     Player().Energy = 21;
     engine_.StepFrames(1);
+    EXPECT_EQ(bar_->TextGold->text(), "100") << "the coins are still flying";
+    EXPECT_EQ(bar_->TextGem->text(), "0");
+    engine_.StepFrames(static_cast<int>((BalanceGroupCountUp::kLandDelay + 0.35f) * 60.0f));
+    const std::string halfway = bar_->TextGold->text();
+    EXPECT_NE(halfway, "100");
+    EXPECT_NE(halfway, "1.5K") << "counting while they land";
+    engine_.StepFrames(static_cast<int>(BalanceGroupCountUp::kCountSeconds * 60.0f));
     EXPECT_EQ(bar_->TextGold->text(), "1.5K");
     EXPECT_EQ(bar_->TextGem->text(), "999");
-    EXPECT_EQ(bar_->TextEnergy->text(), "20/30");
-    engine_.StepFrames(61);
     EXPECT_EQ(bar_->TextEnergy->text(), "21/30");
+    Player().Gold = 40;
+    engine_.StepFrames(1);
+    EXPECT_EQ(bar_->TextGold->text(), "40") << "a purchase shows at once";
 }
 
 TEST_F(BalanceGroupTest, ABarShownAgainShowsTheEnergyOfNowAtItsFirstFrame) {

@@ -1,5 +1,6 @@
 #include "menus/dialog_more_energy.h"
 
+#include "engine/ui/text.h"
 #include "menu_fixture.h"
 
 namespace fletchwold {
@@ -27,6 +28,18 @@ TEST_F(DialogMoreEnergyTest, TwentyGemsRefillToThirtyAndTheDialogClosesEitherWay
         EXPECT_FALSE(Active(dialog));
         EXPECT_EQ(ToastText(), c.toast);
         Dialogs().Toast()->Hide();
+    }
+}
+
+TEST_F(DialogMoreEnergyTest, SaysEnergyIsShortOnlyWhenABattleCannotBePaid) {
+    for (const int energy : {0, 2, 3, 30}) {
+        Player().Energy = energy;
+        DialogMoreEnergy* dialog = Dialogs().DialogMoreEnergy();
+        dialog->Show();
+        ASSERT_TRUE(dialog->TextReason);
+        EXPECT_EQ(dialog->TextReason->gameObject()->activeSelf(), energy < 3) << energy;
+        EXPECT_EQ(dialog->TextReason->text(), "Not enough energy");
+        dialog->Hide();
     }
 }
 

@@ -65,6 +65,20 @@ TEST_F(DialogTowerTest, TooLittleGoldToastsAndLeavesTheLevel) {
     EXPECT_EQ(Player().TowerLevel, 0);
     EXPECT_EQ(Player().Gold, 624);
     EXPECT_EQ(tower_->TextPriceUpgrade->text(), "625");
+    EXPECT_EQ(tower_->TextLevel->transform()->localScale().x, 1.0f) << "nothing pops without an upgrade";
+}
+
+TEST_F(DialogTowerTest, AnUpgradePopsTheLevelAndHealthThatSettleBackToTheirSize) {
+    Player().Gold = 1000;
+    tower_->Show();
+    engine_.StepFrames(30);
+    Click(tower_->ButtonUpgrade);
+    engine_.StepFrames(2);
+    EXPECT_GT(tower_->TextLevel->transform()->localScale().x, 1.1f);
+    EXPECT_GT(tower_->TextHP->transform()->localScale().x, 1.1f);
+    engine_.StepFrames(30);
+    EXPECT_FLOAT_EQ(tower_->TextLevel->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(tower_->TextHP->transform()->localScale().x, 1.0f);
 }
 
 }  // namespace

@@ -469,8 +469,12 @@ TEST_F(SpinTest, TheFirstStageSpinsOnceAndClosingShowsTheResult) {
 TEST_F(SpinTest, TheThirdStageGivesTheArmorAndAnAdvertisementSpinEndsAnywhere) {
     const size_t before = Items();
     DialogSpin* spin = Open(2);
+    ASSERT_TRUE(spin->TextWon);
+    EXPECT_FALSE(spin->TextWon->gameObject()->activeInHierarchy()) << "nothing won before the spin";
     Spin(spin);
     EXPECT_EQ(spin->LastResult(), DialogSpin::ArmorTile);
+    EXPECT_TRUE(spin->TextWon->gameObject()->activeInHierarchy());
+    EXPECT_EQ(spin->TextWon->text(), "You won a new armor!");
     ASSERT_EQ(Items(), before + 1);
     EXPECT_EQ(Game().PlayerInfo.PropertyInfo.back()->CharacterProperty.PropertyType, PropertyType::ARMOR);
     EXPECT_EQ(Game().PlayerInfo.PropertyInfo.back()->Level, 0);
@@ -490,6 +494,22 @@ TEST_F(SpinTest, TheThirdStageGivesTheArmorAndAnAdvertisementSpinEndsAnywhere) {
     Network().Finish(true);  // a second report of the reward spins nothing more
     engine_.StepFrames(2);
     EXPECT_FALSE(Active(spin->ButtonSpin.Get()));
+}
+
+TEST_F(SpinTest, SaysWhatEachTileWins) {
+    DialogSpin* spin = Open(5);
+    struct Case {
+        int tile;
+        std::string text;
+    };
+    const std::string gold = std::to_string(spin->SpinItems[0]->Value);
+    for (const Case& c :
+         {Case{0, "You won " + gold + " gold!"}, Case{3, "You won 5 gems!"}, Case{4, "You won 5 energy!"},
+          Case{5, "You won 2 mana bottles!"}, Case{DialogSpin::BowTile, "You won a new bow!"},
+          Case{DialogSpin::RingTile, "You won a new ring!"}}) {
+        EXPECT_EQ(DialogSpin::WonText(*spin->SpinItems[static_cast<size_t>(c.tile)], c.tile), c.text)
+            << c.tile;
+    }
 }
 
 TEST_F(SpinTest, AnItemWonTwiceInOneShowingIsTwoItemsWithTheirOwnIds) {

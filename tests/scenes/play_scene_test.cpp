@@ -5,19 +5,25 @@
 #include <memory>
 #include <string>
 
+#include "battle/bullet.h"
 #include "battle/enemy.h"
 #include "battle/level_controller.h"
 #include "battle/play_controller.h"
 #include "battle/player.h"
 #include "battle/tower.h"
+#include "battle/tut_group.h"
+#include "battle/tut_group_tip.h"
 #include "core/data_manager.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
 #include "engine/app/log.h"
+#include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "menus/dialog_manager.h"
+#include "menus/dialog_pause.h"
 #include "tests/scenes/first_battle_fixture.h"
 
 namespace fletchwold {
@@ -117,6 +123,70 @@ TEST_F(PlaySceneTest, TheArchersLimbsSleepWhileTheyAnimate) {
                 << archer->gameObject()->name() << " " << limb->gameObject()->name();
         }
     }
+}
+
+TEST_F(PlaySceneTest, TheTutorialsEnemiesHoldTheirFireUntilTheFirstArrow) {
+    const auto enemyShots = [] { return fw::World::Current().FindObjectsOfType<Bullet>().size(); };
+    const float archer = match->Player->CurrentHearth, tower = match->Tower->CurrentHearth;
+    for (int second = 0; second < 60; ++second) {
+        engine_.StepFrames(60);
+        ASSERT_EQ(enemyShots(), 0u) << "an idle newcomer is shot at after " << second << " s";
+    }
+    EXPECT_FLOAT_EQ(match->Player->CurrentHearth, archer);
+    EXPECT_FLOAT_EQ(match->Tower->CurrentHearth, tower);
+    EXPECT_EQ(match->GameStatus, GameStatus::PLAY);
+    auto* tip = fw::World::Current().FindObjectOfType<TutGroupTip>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->Shown());
+
+    // A first shot drawn on the battlefield, as a finger would: the hint goes at the press, the
+    // enemies' patience at the release.
+    fw::Input::QueuePointer(fw::PointerEventKind::Press, 700.0f, 300.0f);
+    engine_.StepFrames(1);
+    EXPECT_FALSE(match->TutGroup->gameObject()->activeSelf());
+    for (int step = 1; step <= 10; ++step) {
+        fw::Input::QueuePointer(fw::PointerEventKind::Move, 700.0f - 20.0f * step, 300.0f + 8.0f * step);
+        engine_.StepFrames(1);
+    }
+    fw::Input::QueuePointer(fw::PointerEventKind::Release, 500.0f, 380.0f);
+    engine_.StepFrames(1);
+    ASSERT_EQ(DataManager::Instance().MatchData.ArrowFired, 1);
+    EXPECT_TRUE(tip->Shown()) << "the lesson on skills and head shots follows the first arrow";
+    int frames = 0;
+    while (frames < 15 * 60 && enemyShots() == 0) {
+        engine_.StepFrames(1);
+        ++frames;
+    }
+    EXPECT_GT(enemyShots(), 0u) << "the enemies shoot back once the first arrow is loosed";
+    engine_.StepFrames(static_cast<int>((TutGroupTip::kShowSeconds + 1.0f) * 60.0f));
+    EXPECT_EQ(fw::World::Current().FindObjectOfType<TutGroupTip>(), nullptr) << "the lesson is shown once";
+}
+
+TEST_F(PlaySceneTest, TheBackKeyPausesTheBattleAndResumesItFromThePauseDialog) {
+    const auto pressBack = [this] {
+        fw::Input::QueueBackButton();
+        engine_.StepFrames(1);
+    };
+    DialogPause* pause = GameController::DialogManager->DialogPause();
+    pressBack();
+    EXPECT_EQ(match->GameStatus, GameStatus::PAUSE);
+    EXPECT_TRUE(pause->gameObject()->activeSelf());
+    engine_.StepFrames(30);
+    pressBack();
+    EXPECT_EQ(match->GameStatus, GameStatus::PLAY);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
+}
+
+TEST_F(PlaySceneTest, AHitOnTheTowerShakesTheBattlefieldLightlyAndItSettlesBack) {
+    fw::Transform* eye = fw::Camera::main()->transform();
+    const glm::vec3 rest = eye->position();
+    match->Tower->OnHit(1.0f, nullptr);
+    engine_.StepFrames(2);
+    const float moved = glm::distance(eye->position(), rest);
+    EXPECT_GT(moved, 0.0f);
+    EXPECT_LT(moved, 0.2f) << "a light shake";
+    engine_.StepFrames(60);
+    EXPECT_LT(glm::distance(eye->position(), rest), 0.01f);
 }
 
 TEST_F(PlaySceneTest, AWalkerReachesTheTowerAndStrikesIt) {

@@ -90,9 +90,14 @@ void paintPlume(SvgDocument& svg, const Look& l, double x, double y, double size
              Paint::outlined(l.accent, l.ink, kO));
 }
 
+// Room above and behind the head for the plumes and crown points, which would otherwise be cut off at
+// the picture's edge; the pivot moves with the drawing, so the head sits where it did.
+constexpr int kHeadRoom = 16;
+
 void paintHead(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(64, 68);
+    SvgDocument svg(64 + kHeadRoom, 68 + kHeadRoom);
+    svg.beginGroup("translate(" + std::to_string(kHeadRoom) + "," + std::to_string(kHeadRoom) + ")");
     if (s.tier >= 6) {
         const std::string halo =
             svg.radialGradient(0.5, 0.5, 0.5, {{0.0, c("fx_spark"), 0.8}, {1.0, c("fx_spark"), 0.0}});
@@ -246,7 +251,8 @@ void paintHead(ArtContext& c, const OutfitStyle& s, const std::string& path) {
             paintHelmetShine(svg, l, 12, 28, 22, 14);
             break;
     }
-    c.writer.save(path, svg, 30, 61, kPpu);
+    svg.endGroup();
+    c.writer.save(path, svg, 30 + kHeadRoom, 61 + kHeadRoom, kPpu);
 }
 
 // ---- torso --------------------------------------------------------------------------------------------
@@ -275,9 +281,13 @@ void paintChainRows(SvgDocument& svg, const Look& l, double ox, double oy, doubl
                      Paint::line(l.metalShade, 1.2, 0.8));
 }
 
+// Room above and behind the torso for the quiver, which leans back over the shoulder.
+constexpr int kBodyRoom = 12;
+
 void paintBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(60, 62);
+    SvgDocument svg(60 + kBodyRoom, 62 + kBodyRoom);
+    svg.beginGroup("translate(" + std::to_string(kBodyRoom) + "," + std::to_string(kBodyRoom) + ")");
     const double ox = 7, oy = 2;
     // Quiver on the back, behind the torso, fletchings peeking over the shoulder.
     svg.beginGroup(Shapes::rotate(-28, 14, 34));
@@ -313,7 +323,8 @@ void paintBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
                  .cubicTo(ox + 42, oy + 22, ox + 42, oy + 32, ox + 38, oy + 42)
                  .str(),
              Paint::line(c.light(base, 0.4), 3));
-    c.writer.save(path, svg, ox + 25, oy + 50, kPpu);
+    svg.endGroup();
+    c.writer.save(path, svg, ox + 25 + kBodyRoom, oy + 50 + kBodyRoom, kPpu);
 }
 
 void paintFrontBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {

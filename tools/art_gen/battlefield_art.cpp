@@ -377,6 +377,19 @@ void BattlefieldArt::paintProps(ArtContext& c) {
         c.writer.save("Sprites/Battle/obstacle", svg, 38, 85, kPpu);
     }
     {
+        // The palisade rides up and down on two ropes from above the screen, so it hangs rather than floats:
+        // long enough that their tops stay out of sight at the palisade's highest on the tallest view.
+        constexpr int kRopeLength = 1300;
+        SvgDocument svg(76, kRopeLength);
+        for (double x : {14.0, 62.0}) {
+            svg.line(x, 0, x, kRopeLength, Paint::line(ink, 7));
+            svg.line(x, 0, x, kRopeLength, Paint::line(c("cloth_tan"), 4));
+            for (int y = 6; y < kRopeLength; y += 12)
+                svg.line(x - 2, y, x + 2, y + 5, Paint::line(c.dark(c("cloth_tan"), 0.35), 1.4));
+        }
+        c.writer.save("Sprites/Battle/obstacle_rope", svg, 38, kRopeLength, kPpu);
+    }
+    {
         SvgDocument svg(160, 440);
         const std::string body = svg.radialGradient(
             0.5, 0.5, 0.5,
@@ -390,7 +403,11 @@ void BattlefieldArt::paintProps(ArtContext& c) {
         c.writer.save("Sprites/Battle/shield", svg, 80, 220, kPpu);
     }
     {
-        SvgDocument svg(190, 96);
+        // A standing enemy's island, narrower than the enemies' grid step (one unit, at their scale 0.8)
+        // so the islands of neighbouring grid points never meet.
+        constexpr double kNarrow = 0.62;
+        SvgDocument svg(static_cast<int>(190 * kNarrow), 96);
+        svg.beginGroup("scale(" + std::to_string(kNarrow) + ",1)");
         svg.path(PathBuilder()
                      .moveTo(12, 24)
                      .cubicTo(40, 60, 70, 92, 96, 92)
@@ -403,7 +420,8 @@ void BattlefieldArt::paintProps(ArtContext& c) {
         svg.ellipse(124, 56, 9, 6, Paint::outlined(c("stone_dark"), ink, 2));
         svg.ellipse(95, 22, 88, 15, Paint::outlined(c("grass"), ink, kO));
         svg.ellipse(95, 19, 76, 8, Paint::solid(c.light(c("grass"), 0.3)));
-        c.writer.save("Sprites/Battle/ground_patch", svg, 95, 18, kPpu);
+        svg.endGroup();
+        c.writer.save("Sprites/Battle/ground_patch", svg, 95 * kNarrow, 18, kPpu);
     }
     {
         SvgDocument svg(104, 20);

@@ -12,6 +12,7 @@
 #include "tools/art_gen/interface_art.h"
 #include "tools/art_gen/palette.h"
 #include "tools/art_gen/reward_art.h"
+#include "tools/art_gen/team_marks_art.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     fw::tools::ArtWriter writer(argv[2]);
     fw::tools::ArtContext ctx{*palette, writer};
     fw::tools::ArcherArt::paint(ctx);
+    fw::tools::TeamMarksArt::paint(ctx);
     fw::tools::EquipmentArt::paint(ctx);
     fw::tools::BattlefieldArt::paint(ctx);
     fw::tools::InterfaceArt::paint(ctx);

@@ -1,11 +1,13 @@
 // Renders the whole art of the game onto one PNG for review, or checks that every sprite is usable.
 //   fw_contact_sheet <assets dir> <out.png>
+//   fw_contact_sheet --screens <out.png> <columns> <screen.png>...   (a sheet of game screenshots)
 //   fw_contact_sheet --check <assets dir>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "tools/contact_sheet/archer_assembler.h"
 #include "tools/contact_sheet/catalogue.h"
+#include "tools/contact_sheet/screen_sheet.h"
 #include "tools/contact_sheet/sheet_layout.h"
 #include "tools/contact_sheet/sprite_cache.h"
 #include "tools/contact_sheet/sprite_checker.h"
@@ -232,6 +235,14 @@ int render(const std::string& root, const std::string& out) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--check") return check(argv[2]);
     if (argc == 3) return render(argv[1], argv[2]);
-    std::fprintf(stderr, "usage: fw_contact_sheet <assets dir> <out.png> | --check <assets dir>\n");
+    if (argc >= 5 && std::string(argv[1]) == "--screens") {
+        const int columns = std::atoi(argv[3]);
+        return fw::tools::ScreenSheet::Write(argv[2], std::vector<std::string>(argv + 4, argv + argc),
+                                             columns);
+    }
+    std::fprintf(
+        stderr,
+        "usage: fw_contact_sheet <assets dir> <out.png> | --check <assets dir> | --screens <out.png> "
+        "<columns> <screen.png>...\n");
     return 2;
 }

@@ -11,8 +11,8 @@
 namespace fw {
 namespace {
 
-int MixVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+int MixVolume(float volume, float gain) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * gain * MIX_MAX_VOLUME));
 }
 
 }  // namespace
@@ -24,10 +24,16 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Create() {
         Log::Warn(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
         return nullptr;
     }
-    // 44.1 kHz is what the clips are made at; some devices only offer 22.05 kHz.
+    // 44.1 kHz is what the clips are made at; some devices only offer 22.05 kHz. The mix is made in
+    // float, where SDL sums channels without clipping them, so the limiter sees the true sum; SDL
+    // converts to what the device takes.
     for (const int frequency : {44100, 22050}) {
-        if (Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-            return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+        if (Mix_OpenAudio(frequency, AUDIO_F32SYS, 2, 1024) == 0) {
+            int opened = frequency, channels = 2;
+            Uint16 format = AUDIO_F32SYS;
+            Mix_QuerySpec(&opened, &format, &channels);
+            return std::unique_ptr<MixerAudioBackend>(
+                new MixerAudioBackend(opened, channels, format == AUDIO_F32SYS));
         }
     }
     Log::Warn(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
@@ -35,13 +41,24 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Create() {
     return nullptr;
 }
 
-MixerAudioBackend::MixerAudioBackend()
-    : channelVoice_(kVoiceChannels, kNoVoice), channelPaused_(kVoiceChannels, false) {
+MixerAudioBackend::MixerAudioBackend(int frequency, int channels, bool limited)
+    : channelVoice_(kVoiceChannels, kNoVoice),
+      channelPaused_(kVoiceChannels, false),
+      outputChannels_(channels),
+      limiter_(frequency, channels, kCeiling, kReleaseSeconds) {
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kVoiceChannels);
+    if (limited) Mix_SetPostMix(&MixerAudioBackend::LimitMix, this);
+}
+
+void MixerAudioBackend::LimitMix(void* self, unsigned char* stream, int bytes) {
+    auto& backend = *static_cast<MixerAudioBackend*>(self);
+    const int frames = bytes / static_cast<int>(sizeof(float)) / std::max(backend.outputChannels_, 1);
+    backend.limiter_.Process(reinterpret_cast<float*>(stream), frames);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
@@ -81,7 +98,7 @@ int MixerAudioBackend::Play(const AudioClip& clip, bool loop, float volume) {
     }
     Mix_HaltChannel(channel);
     channelPaused_[channel] = false;
-    Mix_Volume(channel, MixVolume(volume));
+    Mix_Volume(channel, MixVolume(volume, kMusicGain));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         channelVoice_[channel] = kNoVoice;
         return kNoVoice;
@@ -111,7 +128,7 @@ void MixerAudioBackend::SetPaused(int voice, bool paused) {
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume, kMusicGain));
 }
 
 bool MixerAudioBackend::IsPlaying(int voice) const {
@@ -125,7 +142,7 @@ void MixerAudioBackend::PlayOneShot(const AudioClip& clip, float volume) {
     // -1 picks a free unreserved channel; when all are busy the effect is dropped, which is what a
     // crowded battle wants rather than cutting the music.
     const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume, kEffectGain));
 }
 
 void MixerAudioBackend::SetApplicationPaused(bool paused) {

@@ -50,6 +50,16 @@ class InputSystemTest : public ::testing::Test {
     MouseProbe* probe = nullptr;
 };
 
+TEST_F(InputSystemTest, TheBackKeyReadsDownForTheOneFrameAfterItsPress) {
+    EXPECT_FALSE(Input::GetBackButtonDown());
+    Input::QueueBackButton();
+    EXPECT_FALSE(Input::GetBackButtonDown()) << "the state changes only between frames";
+    engine.StepFrames(1);
+    EXPECT_TRUE(Input::GetBackButtonDown());
+    engine.StepFrames(1);
+    EXPECT_FALSE(Input::GetBackButtonDown());
+}
+
 TEST_F(InputSystemTest, WorldPressDragsAndReleasesReachTheCollidersObject) {
     Pointer(PointerEventKind::Press, 200);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));

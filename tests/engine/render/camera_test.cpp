@@ -87,5 +87,33 @@ TEST_F(CameraTest, MainCameraPrefersTheTaggedEnabledOne) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(CameraTest, AMinimumAspectKeepsTheWidthOnSquarerScreensAndStillZooms) {
+    Camera* camera = MakeCamera("Main Camera", "MainCamera");
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->SetMinimumAspect(16.0f / 9.0f);
+    struct Case {
+        int width, height;
+        float orthographicSize;
+        glm::vec2 view;
+    };
+    const Case cases[] = {
+        {1280, 720, 5.0f, {17.778f, 10.0f}},    // the reference shape: as without the rule
+        {2520, 1080, 5.0f, {23.333f, 10.0f}},   // wider: more to the sides, the height kept
+        {1024, 768, 5.0f, {17.778f, 13.333f}},  // 4:3: the width kept, more sky and ground
+        {1280, 1024, 5.0f, {17.778f, 14.222f}},
+        {1024, 768, 2.5f, {8.889f, 6.667f}},  // zoomed in: half of everything
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        camera->SetOrthographicSize(c.orthographicSize);
+        const glm::vec2 view = camera->viewSize();
+        EXPECT_NEAR(view.x, c.view.x, 1e-2f) << c.width << "x" << c.height << " size " << c.orthographicSize;
+        EXPECT_NEAR(view.y, c.view.y, 1e-2f) << c.width << "x" << c.height << " size " << c.orthographicSize;
+        // The centre stays the camera's, and the view's edges are the screen's.
+        ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {c.width / 2.0f, c.height / 2.0f, 10});
+        ExpectNear(camera->WorldToScreenPoint({-view.x / 2, view.y / 2, 0}), {0, 0, 10});
+    }
+}
+
 }  // namespace
 }  // namespace fw
