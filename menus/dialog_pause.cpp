@@ -26,7 +26,7 @@ void DialogPause::Awake() {
 
 void DialogPause::Update() {
     const fletchwold::PlayController* match = PlayController();
-    if (!match || match->GameStatus != GameStatus::PAUSE) Hide();
+    if (!match || match->IsDecided()) Hide();
 }
 
 void DialogPause::Show() {

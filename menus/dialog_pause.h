@@ -11,8 +11,9 @@ class Button;
 namespace fletchwold {
 
 /// The battle's pause dialog: resume the battle, or leave it for the menu. Leaving abandons the battle:
-/// nothing is paid and the energy spent on it stays spent. It stands for the paused battle only: when the
-/// battle leaves PAUSE otherwise (the tower's last blast ends it lost) or goes away, the dialog closes.
+/// nothing is paid and the energy spent on it stays spent. It stands for a battle still being fought: when
+/// the battle's end is decided under it (the tower's last blast ends it lost) or the battle goes away, the
+/// dialog closes.
 class DialogPause : public Popup {
   public:
     fw::Ref<fw::Button> ButtonExit, ButtonResume;
