@@ -231,6 +231,8 @@ fw::Routine PlayController::Victory() {
 fw::Routine PlayController::SecondChance() {
     GameStatus = fletchwold::GameStatus::WAIT;
     co_await fw::WaitForSeconds{0.5f};
+    // The other actor's fall may have lost the battle meanwhile (the tower's last blast): no offer then.
+    if (IsDecided()) co_return;
     Open(Dialogs.ShowSecondChance);
     GameStatus = fletchwold::GameStatus::PAUSE;
 }

@@ -192,6 +192,18 @@ TEST_F(PlayControllerTest, ADefeatReportedTwiceEndsTheBattleOnce) {
     EXPECT_EQ(match->GameStatus, GameStatus::GAMEOVER);
 }
 
+TEST_F(PlayControllerTest, ADefeatInTheHalfSecondBeforeTheOfferWithdrawsIt) {
+    StartBattle();
+    Match().TotalEnemy = 9;
+    Match().EnemyDestroy = 5;
+    match->OnGameOver();  // the archer falls: the offer is half a second away
+    Step(0.2f);
+    match->OnGameOver();  // the tower's last blast: no chance is left
+    Step(3.0f);
+    EXPECT_EQ(opened, std::vector<std::string>{"GameOver"});
+    EXPECT_EQ(match->GameStatus, GameStatus::GAMEOVER);
+}
+
 TEST_F(PlayControllerTest, OnlyARunningBattlePausesAndOnlyAPausedOneResumes) {
     struct Case {
         const char* name;
