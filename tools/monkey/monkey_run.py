@@ -46,7 +46,8 @@ class MonkeyRun:
         self.done = 0
         # Actions taken in each scene.
         self.scenes = {}
-        self.energy_seen = False
+        # Whether the game's energy clock has never run: a new game, or a restart on a save from before it ran.
+        self.energy_clock_new = True
         self.energy_seconds = 0.0
         self.run_seconds = 0.0
         self.width, self.height = 1280, 720
@@ -119,16 +120,18 @@ class MonkeyRun:
         if kind == "ad":
             ending = rng.choice(["reward", "close"])
             game.send("ad finish " + ending)
-            game.must("step 0")
-            return "ad finish " + ending, None, 1 / 60
+            # Long enough for the reward, which comes a frame after the network reports it.
+            game.must("step 0.05")
+            return "ad finish " + ending, None, 0.05
         if kind == "store":
             product, outcome = rng.choice(PRODUCTS), rng.choice(["ok", "fail"])
             game.send("store finish %s %s" % (product, outcome))
-            game.must("step 0")
-            return "store finish %s %s" % (product, outcome), None, 1 / 60
+            game.must("step 0.05")
+            return "store finish %s %s" % (product, outcome), None, 0.05
         if kind == "kill":
             problem = game.kill_and_restart()
             self.kills += 1
+            self.energy_clock_new = bool(re.search(r"<TimeEnergy>0<", game.last_saved or "<TimeEnergy>0<"))
             # The restarted game counts its energy from the last save, which may be older than the last
             # point seen: any time of the run may have been counting since.
             self.energy_seconds = self.run_seconds + 5.0
@@ -163,10 +166,11 @@ class MonkeyRun:
         return bool(match) and match["status"] == "PLAY" and not state["switching"]
 
     def check(self, before, after, action, spend, seconds, reward_due):
-        # The menu's currency bar starts the energy clock of a new game, filling the energy once; it counts
-        # the time since the last point whenever it runs, so the time is summed until the energy moves.
-        energy_clock_new = not self.energy_seen
-        self.energy_seen = self.energy_seen or after["wallet"]["energy"] > 0
+        # The menu's currency bar starts the energy clock of a game whose clock never ran (TimeEnergy 0),
+        # filling the energy once; it counts the time since the last point whenever it runs, so the time
+        # is summed until the energy moves.
+        energy_clock_new = self.energy_clock_new
+        self.energy_clock_new = before["wallet"]["energy"] == after["wallet"]["energy"] and energy_clock_new
         self.energy_seconds += seconds
         self.run_seconds += seconds
         problems = ledger.wallet_problems(before, after, action, spend, self.energy_seconds, energy_clock_new,
@@ -177,7 +181,8 @@ class MonkeyRun:
         problems += self.book.observe(before, after)
         problems += checks.scene_problems(after)
         if problems:
-            raise Violation("; ".join(problems))
+            raise Violation("%s (holdings before %s, after %s)" % ("; ".join(problems), before["wallet"],
+                                                                 after["wallet"]))
 
     # ---- the run ----
 
