@@ -30,7 +30,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "app/web/web_page.h"
-#include "engine/storage/web/local_storage_key_value_store.h"
+#include "engine/storage/web/browser_key_value_store.h"
 #else
 #include "engine/storage/sqlite_key_value_store.h"
 #endif
@@ -156,7 +156,8 @@ bool Application::StartUp() {
 
 #ifdef __EMSCRIPTEN__
 void Application::OpenStore() {
-    auto store = std::make_unique<fw::LocalStorageKeyValueStore>();
+    // The page tells the player too (app/web/shell.html).
+    auto store = std::make_unique<fw::BrowserKeyValueStore>();
     if (!store->IsOpen()) {
         fw::Log::Error("the browser keeps no storage for this page; nothing will be kept after this visit");
         return;

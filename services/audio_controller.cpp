@@ -48,13 +48,23 @@ void AudioController::PlayRandom(const std::vector<std::string>& audioNames) {
 void AudioController::PlayLoop(const std::string& audioName) {
     fw::AudioSource* source = audioSource();
     source->SetVolume(1.0f);
-    if (!Settings().IsMusic || !CheckClipExist(audioName)) return;
+    _missedLoop.clear();
+    if (!Settings().IsMusic) return;
+    if (!CheckClipExist(audioName)) {
+        _missedLoop = audioName;
+        return;
+    }
     source->SetClip(AudioClips.at(audioName));
     source->SetLoop(true);
     source->Play();
 }
 
+void AudioController::PlayMissedLoop() {
+    if (!_missedLoop.empty()) PlayLoop(std::string(_missedLoop));
+}
+
 void AudioController::StopBackgroundMusic(const std::string& audioName) {
+    _missedLoop.clear();
     fw::AudioSource* source = audioSource();
     source->Stop();
     StopLoopSoundEffect(audioName);

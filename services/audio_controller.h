@@ -39,6 +39,9 @@ class AudioController : public BaseController {
     /// Starts `audioName` as the looping music from its beginning (a playing clip restarts). The volume
     /// goes back to 1 first; with music off, or a clip that does not load, whatever plays goes on.
     void PlayLoop(const std::string& audioName);
+    /// Starts the music last asked for by PlayLoop whose clip had not loaded then, if no StopBackgroundMusic
+    /// came since (the browser's page receives its music after the game has started).
+    void PlayMissedLoop();
     /// Stops the source, ends the looped effect `audioName` and puts the volume back to 1.
     void StopBackgroundMusic(const std::string& audioName);
     /// Repeats the effect `audioName` back to back (each pass waits the clip's length of game time) until
@@ -65,6 +68,8 @@ class AudioController : public BaseController {
     bool IsLooped(const std::string& audioName) const;
 
     fw::Ref<fw::AudioSource> _audioSource;
+    /// The music PlayLoop could not start because its clip did not load; empty when none.
+    std::string _missedLoop;
     /// The repetition of each looped effect, so starting one again never doubles it.
     std::map<std::string, fw::RoutineHandle> _loopRoutines;
 };

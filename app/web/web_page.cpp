@@ -9,8 +9,14 @@
 #include "app/driver/command_parser.h"
 #include "app/driver/driver.h"
 #include "app/driver/driver_reply.h"
+#include "battle/play_controller.h"
+#include "battle/ui_play.h"
+#include "core/game_controller.h"
 #include "engine/app/engine.h"
 #include "engine/input/input.h"
+#include "engine/object/game_object.h"
+#include "engine/ui/button.h"
+#include "services/audio_controller.h"
 
 namespace fletchwold {
 namespace {
@@ -19,15 +25,20 @@ WebPage* g_page = nullptr;
 
 // clang-format off: JavaScript, not C++.
 EM_JS(void, fw_keep_frame_work, (double milliseconds, int kept), {
-    if (!Module.fwFirstFrameAt) Module.fwFirstFrameAt = performance.now();
+    if (!Module.fwFirstFrameAt) {
+        Module.fwFirstFrameAt = performance.now();
+        if (Module.fwOnFirstFrame) Module.fwOnFirstFrame();
+    }
     var frames = Module.fwFrameWork || (Module.fwFrameWork = []);
     frames.push(milliseconds);
     if (frames.length > kept) frames.shift();
 });
 
 EM_JS(void, fw_store_data_folder, (), {
-    if (Module.fwStoreDataFolder) Module.fwStoreDataFolder();
+    if (Module.fwStoreDataFolder) Module.fwStoreDataFolder(null);
 });
+// Whether the page showed its turn hint before the game began.
+EM_JS(int, fw_page_held_upright, (), { return Module.fwHeldUpright ? 1 : 0; });
 // clang-format on
 
 bool IsReadingCommand(DriverCommand::Kind kind) {
@@ -69,6 +80,7 @@ WebPage::WebPage(fw::Engine& engine, AppLifecycle& lifecycle, std::function<void
 void WebPage::Run(fw::Engine& engine, AppLifecycle& lifecycle, std::function<void(float)> frame) {
     // Lives as long as the page: the browser calls it back after main is gone.
     g_page = new WebPage(engine, lifecycle, std::move(frame));
+    g_page->frozen_ = fw_page_held_upright() != 0;
     // The page's lifecycle arrives as SDL events; hiding and closing must be handled at once, while the
     // browser is still in its handler, not at the next frame (which may never come).
     SDL_AddEventWatch(&WebPage::OnEvent, g_page);
@@ -76,8 +88,41 @@ void WebPage::Run(fw::Engine& engine, AppLifecycle& lifecycle, std::function<voi
     __builtin_unreachable();
 }
 
+void WebPage::SetHeldUpright(bool upright) {
+    if (!g_page || g_page->stopped_ || g_page->frozen_ == upright) return;
+    g_page->frozen_ = upright;
+    if (upright) {
+        g_page->PauseBattle();
+    } else {
+        // Touches made on the hint are not the game's, and the time behind it is not played.
+        SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+        g_page->lastFrameStart_ = 0.0;
+    }
+}
+
+void WebPage::PauseBattle() {
+    auto* match = engine_.world().FindObjectOfType<PlayController>();
+    if (!match || match->GameStatus != GameStatus::PLAY || !match->UIPlay) return;
+    fw::Button* button = match->UIPlay->ButtonPause.Get();
+    if (button && button->gameObject()->activeInHierarchy() && button->IsInteractable()) {
+        button->onClick().Invoke();
+    }
+}
+
+void WebPage::HandOver() {
+    if (!g_page || g_page->stopped_) return;
+    g_page->stopped_ = true;
+    g_page->lifecycle_.Pause();
+    emscripten_cancel_main_loop();
+}
+
+void WebPage::LateAssetsArrived() {
+    if (auto* audio = GameController::AudioController.Get()) audio->PlayMissedLoop();
+}
+
 void WebPage::OnAnimationFrame(void* self) {
     auto& page = *static_cast<WebPage*>(self);
+    if (page.frozen_) return;
     const double start = emscripten_get_now();
     const double delta = page.lastFrameStart_ > 0.0 ? (start - page.lastFrameStart_) / 1000.0 : 1.0 / 60.0;
     page.lastFrameStart_ = start;
@@ -88,6 +133,7 @@ void WebPage::OnAnimationFrame(void* self) {
 
 int WebPage::OnEvent(void* self, SDL_Event* event) {
     auto& page = *static_cast<WebPage*>(self);
+    if (page.stopped_) return 1;
     if (event->type == SDL_APP_TERMINATING) {
         page.lifecycle_.Quit();
         fw_store_data_folder();
@@ -101,6 +147,14 @@ int WebPage::OnEvent(void* self, SDL_Event* event) {
 }
 
 }  // namespace fletchwold
+
+extern "C" EMSCRIPTEN_KEEPALIVE void fw_set_held_upright(int upright) {
+    fletchwold::WebPage::SetHeldUpright(upright != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void fw_hand_over() { fletchwold::WebPage::HandOver(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void fw_late_assets_arrived() { fletchwold::WebPage::LateAssetsArrived(); }
 
 // The page calls it when the phone's back button steps back through the page's history.
 extern "C" EMSCRIPTEN_KEEPALIVE void fw_back_button() { fw::Input::QueueBackButton(); }

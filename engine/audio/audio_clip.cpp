@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/app/log.h"
+#include "engine/audio/ogg_vorbis_length.h"
 #include "engine/resources/resources.h"
 
 namespace fw {
@@ -25,8 +26,13 @@ float ReadLength(const std::string& file) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
-    const std::string file = Resources::ResolvePath(resourcePath, ".wav");
-    const float length = file.empty() ? -1.0f : ReadLength(file);
+    std::string file = Resources::ResolvePath(resourcePath, ".wav");
+    float length = file.empty() ? -1.0f : ReadLength(file);
+    // The browser build ships its sounds compressed, as Ogg Vorbis.
+    if (length < 0.0f && !file.empty()) {
+        file = Resources::ResolvePath(resourcePath, ".ogg");
+        length = static_cast<float>(OggVorbisLength::FileSeconds(file));
+    }
     if (length < 0.0f) {
         static std::set<std::string> reported;
         if (reported.insert(resourcePath).second) Log::Warn("audio: no sound at '" + resourcePath + "'");

@@ -143,6 +143,34 @@ TEST_F(AudioControllerTest, AMissingClipPlaysNothingAndIsLookedForAgainNextTime)
     fs::remove_all(root);
 }
 
+TEST_F(AudioControllerTest, MusicWhoseClipArrivesLateStartsWhenAskedAgainUnlessStoppedMeanwhile) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("fw_music_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Audios");
+    fw::Resources::SetRoot(root.string());
+    audio->PlayLoop(AUDIO::MENU_BACKGROUND);
+    audio->PlayMissedLoop();
+    EXPECT_TRUE(Requests(Kind::Play).empty());
+    fs::copy_file(fs::path(FW_ASSETS_DIR) / "Audios" / "choosestage.wav",
+                  root / "Audios" / "choosestage.wav");
+    audio->PlayMissedLoop();
+    EXPECT_EQ(Requests(Kind::Play), std::vector<std::string>{AUDIO::MENU_BACKGROUND});
+    audio->PlayMissedLoop();  // it plays now: nothing is missed any more
+    EXPECT_EQ(Requests(Kind::Play).size(), 1u);
+
+    // Music stopped while its clip was missing stays stopped when the clip arrives.
+    fs::remove(root / "Audios" / "choosestage.wav");
+    audio->AudioClips.clear();
+    audio->PlayLoop(AUDIO::MENU_BACKGROUND);
+    audio->StopBackgroundMusic(AUDIO::MENU_BACKGROUND);
+    fs::copy_file(fs::path(FW_ASSETS_DIR) / "Audios" / "choosestage.wav",
+                  root / "Audios" / "choosestage.wav");
+    audio->PlayMissedLoop();
+    EXPECT_EQ(Requests(Kind::Play).size(), 1u);
+    fs::remove_all(root);
+}
+
 TEST_F(AudioControllerTest, MusicLoopsFromItsStartAndEnteringTheMenuAgainRestartsIt) {
     audio->PlayLoop(AUDIO::PLAY_BACKGROUND);
     audio->PlayLoop(AUDIO::MENU_BACKGROUND);
