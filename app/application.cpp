@@ -13,6 +13,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/platform_commands.h"
 #include "app/driver/rebuild_command.h"
+#include "app/driver/state_command.h"
 #include "app/game_systems.h"
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
@@ -228,6 +229,7 @@ void Application::RunDriver() {
     InstallSwitchingProbe();
     driver.SetBeforeFrame([this] { PumpEvents(); });
     AdCommands::Register(*engine_);
+    StateCommand::Register(*engine_);
     driver.Run(std::cin, std::cout, [] { return g_quitSignal != 0; });
 }
 

@@ -31,8 +31,8 @@ void UIPlay::Awake() {
     if (ButtonPause) {
         ButtonPause->onClick().AddListener([self] {
             fletchwold::PlayController* match = self ? self->PlayController.Get() : nullptr;
-            if (!match) return;
-            match->SetPause();
+            // Only a running battle pauses: not while it waits for the second chance or ends.
+            if (!match || !match->SetPause()) return;
             if (MatchDialogs* dialogs = fw::Installed<MatchDialogs>::Get()) dialogs->ShowPause();
         });
     }

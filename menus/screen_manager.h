@@ -44,6 +44,9 @@ class ScreenManager : public BaseController {
 
   private:
     fw::Routine Switch(GAME_SCENE gameScene, std::function<void()> callBack);
+    /// Closes every dialog still open over the scene that is closing (the loading overlay excepted): a
+    /// pause or result dialog belongs to its battle and must not follow the player into the menu.
+    void CloseSceneDialogs();
     /// Records the controller of the scene just loaded.
     void RecordStage(GAME_SCENE gameScene);
 

@@ -68,7 +68,8 @@ struct ShopLayout {
           balance.Integer("rareChestWaitSeconds")},
          {"LegendChest", "legend_closed", "LEGEND", balance.Integer("legendChestGems"),
           balance.Integer("legendChestWaitSeconds")}}};
-    int productTiles = 6;
+    /// Every product of the store's table that the shop sells, the starter package included.
+    int productTiles = 7;
     std::vector<GoldPack> goldPacks = GoldPacks(balance);
 };
 
