@@ -46,8 +46,8 @@ fw::GameObject* BuildPause(fw::Transform* parent) {
         ->SetBold(true);
     dialog->ButtonResume = Choice("ButtonResume", panel, layout, layout.resumeY, "green", "RESUME", "play");
     dialog->ButtonExit = Choice("ButtonExit", panel, layout, layout.exitY, "red", "HOME", "home");
-    MenuWidgets::Label("TextHint", panel, {800.0f, 70.0f}, {0.0f, layout.hintY},
-                       "Leaving ends this battle without rewards.", 32, MenuWidgets::Ink());
+    MenuWidgets::Label("TextHint", panel, {820.0f, 110.0f}, {0.0f, layout.hintY},
+                       "Leaving ends this battle without rewards.", 40, MenuWidgets::Ink());
     return dialog->gameObject();
 }
 }  // namespace
