@@ -17,7 +17,7 @@ struct PauseLayout {
     glm::vec2 buttonSize{560.0f, 150.0f};
     float resumeY = 60.0f;
     float exitY = -150.0f;
-    float hintY = -300.0f;
+    float hintY = -292.0f;
 };
 
 fw::Button* Choice(const std::string& name, fw::Transform* panel, const PauseLayout& layout, float y,
