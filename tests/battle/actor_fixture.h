@@ -79,13 +79,16 @@ class ActorFixture : public ::testing::Test {
         return limb->AddComponent<fw::BoxCollider2D>();
     }
 
-    /// A flying arrow of `weapon` far from everything, with a trigger shaft and a dynamic body.
+    /// A flying arrow of `weapon` far from everything, with a trigger shaft and a dynamic body that only
+    /// its own code turns, as the game's arrows are made.
     static Arrow* MakeArrow(Weapon* weapon, float mass = 0.28f, const glm::vec3& at = {-50.0f, 50.0f, 0.0f}) {
         fw::GameObject* o = fw::GameObject::Create("Arrow");
         o->transform()->SetPosition(at);
         auto* arrow = o->AddComponent<Arrow>();
         arrow->Body = o->AddComponent<fw::Rigidbody2D>();
         arrow->Body->SetMass(mass);
+        arrow->Body->SetAngularDrag(0.0f);
+        arrow->Body->SetFreezeRotation(true);
         auto* shaft = o->AddComponent<fw::BoxCollider2D>();
         shaft->SetSize({0.8f, 0.08f});
         shaft->SetIsTrigger(true);
