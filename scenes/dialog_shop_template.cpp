@@ -82,7 +82,8 @@ FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float
     item->TextValue->SetBold(true);
     // Clear of the button below it, descenders included ("Today's").
     item->TextRemain = MenuWidgets::Label("TextRemain", t, {360.0f, 54.0f}, {0.0f, -68.0f}, "", kCardFont);
-    item->Button = MenuWidgets::LabelButton("Button", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
+    item->Button =
+        MenuWidgets::LabelButton("Button", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", kCardFont);
     item->Button->gameObject()->AddComponent<fw::CanvasGroup>();
     fw::Image* flash = MenuWidgets::Picture("FlashEfffect", item->Button->transform(), {280.0f, 80.0f},
                                             {0.0f, 0.0f}, "Sprites/Effects/flash");
@@ -113,14 +114,14 @@ ChestItem* Chest(fw::Transform* panel, const ShopLayout& layout, float x, int ty
     // Two lines: the words, then the time left.
     chest->TextTime = MenuWidgets::Label("TextTime", t, {360.0f, 104.0f}, {0.0f, -42.0f}, "", kCardFont);
     chest->ButtonBuy = MenuWidgets::LabelButton("ButtonBuy", t, {300.0f, 90.0f}, {0.0f, -140.0f},
-                                                type == 0 ? "orange" : "blue", "", 34);
+                                                type == 0 ? "orange" : "blue", "", kCardFont);
     MenuWidgets::Picture("Currency", chest->ButtonBuy->transform(), {56.0f, 56.0f}, {-80.0f, 0.0f},
                          type == 0 ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
     chest->TextPrice = MenuWidgets::Label("TextPrice", chest->ButtonBuy->transform(), {170.0f, 60.0f},
                                           {30.0f, 0.0f}, "", kCardFont);
     chest->TextPrice->SetBold(true);
     chest->ButtonFree =
-        MenuWidgets::LabelButton("ButtonFree", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
+        MenuWidgets::LabelButton("ButtonFree", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", kCardFont);
     MenuWidgets::Picture("Video", chest->ButtonFree->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f},
                          "Sprites/UI/Icons/video");
     MenuWidgets::Label("Text", chest->ButtonFree->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE",
@@ -140,7 +141,8 @@ ProductItem* Product(fw::Transform* panel, const ShopLayout& layout, int index) 
     MenuWidgets::Picture("Icon", t, {90.0f, 90.0f}, {0.0f, 68.0f}, "Sprites/UI/Currency/gem");
     product->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 54.0f}, {0.0f, -15.0f}, "", kCardFont);
     product->TextValue->SetBold(true);
-    product->Button = MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "gold", "", 30);
+    product->Button =
+        MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "gold", "", kCardFont);
     // Plain weight: "39.99 USD" in bold would not fit the tile.
     product->TextPrice = MenuWidgets::Label("TextPrice", product->Button->transform(), {240.0f, 60.0f},
                                             {0.0f, 0.0f}, "", kCardFont, MenuWidgets::Ink());
@@ -161,7 +163,8 @@ GoldProductItem* Gold(fw::Transform* panel, const ShopLayout& layout, int index,
     MenuWidgets::Picture("Icon", t, {90.0f, 90.0f}, {0.0f, 68.0f}, "Sprites/UI/Currency/gold");
     pack->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 54.0f}, {0.0f, -15.0f}, "", kCardFont);
     pack->TextValue->SetBold(true);
-    pack->Button = MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "blue", "", 30);
+    pack->Button =
+        MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "blue", "", kCardFont);
     MenuWidgets::Picture("Gem", pack->Button->transform(), {50.0f, 50.0f}, {-60.0f, 0.0f},
                          "Sprites/UI/Currency/gem");
     pack->TextPrice = MenuWidgets::Label("TextPrice", pack->Button->transform(), {140.0f, 60.0f},

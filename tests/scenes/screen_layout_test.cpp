@@ -1,6 +1,7 @@
 // Every screen of the game, built from its real templates, at the window shapes players bring (4:3, 5:4,
 // 16:9, 21:9): what can be pressed lies on screen, is reached by a press at its centre and overlaps
-// nothing else that can be pressed; in battle the archer, the tower and the field stay in view.
+// nothing else that can be pressed; in battle the archer, the tower and the field stay in view. Every
+// text shown is large enough to read on a landscape phone and fits its rectangle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -190,8 +191,8 @@ struct SmallTextAllowance {
     const char* why;
 };
 constexpr SmallTextAllowance kSmallTextAllowances[] = {
-    // Its layout is being moved into the tower's data file, which will set its size.
-    {"DialogTower/Group/TextUgrrade", "the tower dialog's upgrade note keeps its size until then"},
+    {"DialogTower/Group/TextUgrrade",
+     "the tower dialog's layout is moving into the tower's data file, which is to set this note's size"},
 };
 
 bool SmallTextAllowed(const std::string& path) {
@@ -210,7 +211,7 @@ enum class TextScale { Drawn, Designed };
 /// The visible texts under `root` smaller than kSmallestText (the size is the font size after best fit
 /// times the scale of the objects between the text and the canvas) or laid out larger than their
 /// rectangle (cut by a mask, run over a neighbour).
-std::vector<std::string> SmallTexts(const fw::GameObject& root, TextScale measure) {
+std::vector<std::string> TextFaults(const fw::GameObject& root, TextScale measure) {
     std::vector<std::string> faults;
     fw::UiTreeWalker::Walk(root, [&](const fw::UiGraphicVisit& v) {
         const auto* text = dynamic_cast<const fw::Text*>(v.graphic);
@@ -273,7 +274,7 @@ class ScreenLayoutTest : public FirstBattleTest {
             Resize(shape);
             for (const std::string& fault : LayoutFaults(*dialog->gameObject(), false))
                 ADD_FAILURE() << shape.width << "x" << shape.height << ": " << fault;
-            for (const std::string& fault : SmallTexts(*dialog->gameObject(), TextScale::Designed))
+            for (const std::string& fault : TextFaults(*dialog->gameObject(), TextScale::Designed))
                 ADD_FAILURE() << shape.width << "x" << shape.height << ": " << fault;
             ExpectCountdownOffThePanel(*dialog, shape);
         }
@@ -303,7 +304,7 @@ class ScreenLayoutTest : public FirstBattleTest {
             ASSERT_NE(canvas, nullptr) << canvasName;
             for (const std::string& fault : LayoutFaults(*canvas, true))
                 ADD_FAILURE() << canvasName << " at " << shape.width << "x" << shape.height << ": " << fault;
-            for (const std::string& fault : SmallTexts(*canvas, TextScale::Drawn))
+            for (const std::string& fault : TextFaults(*canvas, TextScale::Drawn))
                 ADD_FAILURE() << canvasName << " at " << shape.width << "x" << shape.height << ": " << fault;
         }
         Resize(kShapes[kReferenceShape]);
