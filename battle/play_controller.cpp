@@ -6,6 +6,7 @@
 #include "battle/enemy.h"
 #include "battle/ingame_effect.h"
 #include "battle/level_controller.h"
+#include "battle/match_dialogs.h"
 #include "battle/match_link.h"
 #include "battle/player.h"
 #include "battle/tower.h"
@@ -17,6 +18,7 @@
 #include "core/preference.h"
 #include "engine/app/random.h"
 #include "engine/app/time.h"
+#include "engine/object/installed.h"
 #include "engine/object/templates.h"
 #include "engine/render/camera.h"
 #include "engine/tween/camera_tweens.h"
@@ -42,8 +44,8 @@ void LogEvent(const std::string& name) {
     if (AnalyticsController* analytics = GameController::AnalyticsController.Get()) analytics->LogEvent(name);
 }
 
-void Open(const std::function<void()>& show) {
-    if (show) show();
+void Open(void (MatchDialogs::*show)()) {
+    if (MatchDialogs* dialogs = fw::Installed<MatchDialogs>::Get()) (dialogs->*show)();
 }
 
 /// Whether the first mission (the win itself) of the stage was already achieved; a stage outside the
@@ -215,13 +217,13 @@ fw::Routine PlayController::Victory() {
 
     co_await fw::WaitForSeconds{2.0f};
     // The first mission is the win itself, recorded by the result dialog: a first win opens the spin.
-    Open(FirstMissionDone(Match().Stage) ? Dialogs.ShowGameOver : Dialogs.ShowSpin);
+    Open(FirstMissionDone(Match().Stage) ? &MatchDialogs::ShowGameOver : &MatchDialogs::ShowSpin);
 }
 
 fw::Routine PlayController::SecondChance() {
     GameStatus = fletchwold::GameStatus::WAIT;
     co_await fw::WaitForSeconds{0.5f};
-    Open(Dialogs.ShowSecondChance);
+    Open(&MatchDialogs::ShowSecondChance);
     GameStatus = fletchwold::GameStatus::PAUSE;
 }
 
@@ -241,7 +243,7 @@ fw::Routine PlayController::Defeat() {
 
     co_await fw::WaitForSeconds{2.0f};
     GameStatus = fletchwold::GameStatus::GAMEOVER;
-    Open(Dialogs.ShowGameOver);
+    Open(&MatchDialogs::ShowGameOver);
     LogLevelEvent("lose_game_level_");
 }
 

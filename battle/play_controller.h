@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/game_status.h"
-#include "battle/match_dialogs.h"
 #include "core/stage_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -54,8 +53,6 @@ class PlayController : public StageController {
     fw::Ref<fletchwold::TutGroup> TutGroup;
     /// Template of the tutorial hint.
     std::string GoTut = "Prefabs/TutGroup";
-    /// How the end-of-match dialogs are opened (handed in by the scene builder).
-    MatchDialogs Dialogs;
 
     /// Seconds the shield protects the tower after one activation.
     static constexpr float kShieldSeconds = 5.0f;

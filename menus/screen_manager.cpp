@@ -48,13 +48,6 @@ const char* ScreenManager::SceneName(GAME_SCENE gameScene) {
     return "Load";
 }
 
-void ScreenManager::Awake() {
-    MatchControllerSource = []() -> fletchwold::PlayController* {
-        const ScreenManager* screens = GameController::ScreenManager.Get();
-        return screens ? screens->PlayController.Get() : nullptr;
-    };
-}
-
 void ScreenManager::OpenStage(GAME_SCENE gameScene, std::function<void()> callBack) {
     if (fletchwold::DialogLoad* overlay = Overlay()) overlay->Show(nullptr);
     fw::Time::SetTimeScale(1.0f);

@@ -42,10 +42,6 @@ class ScreenManager : public BaseController {
     std::string TypeName() const override { return "ScreenManager"; }
     void Inspect(fw::InspectWriter& out) const override;
 
-  protected:
-    /// Installs BaseController::MatchControllerSource: the published scene manager's record.
-    void Awake() override;
-
   private:
     fw::Routine Switch(GAME_SCENE gameScene, std::function<void()> callBack);
     /// Records the controller of the scene just loaded.

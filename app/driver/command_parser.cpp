@@ -152,6 +152,7 @@ const std::map<std::string, Grammar>& Grammars() {
         {"store", {Kind::Service, {3}, "store finish PRODUCT ok|fail", ServiceArguments}},
         {"events", {Kind::Service, {0}, "events", ServiceArguments}},
         {"notifications", {Kind::Service, {0}, "notifications", ServiceArguments}},
+        {"rebuild", {Kind::Service, {0, 1}, "rebuild [DIR]", ServiceArguments}},
     };
     return grammars;
 }
