@@ -185,25 +185,6 @@ std::vector<std::string> LayoutFaults(const fw::GameObject& root, bool bare) {
 /// still shows at 11 CSS px.
 constexpr float kSmallestText = 40.0f;
 
-/// Texts let below kSmallestText, by the end of their path, with the reason.
-struct SmallTextAllowance {
-    const char* path;
-    const char* why;
-};
-constexpr SmallTextAllowance kSmallTextAllowances[] = {
-    {"DialogTower/Group/TextUgrrade",
-     "the tower dialog's layout is moving into the tower's data file, which is to set this note's size"},
-};
-
-bool SmallTextAllowed(const std::string& path) {
-    for (const SmallTextAllowance& allowed : kSmallTextAllowances) {
-        const std::string end = allowed.path;
-        if (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0)
-            return true;
-    }
-    return false;
-}
-
 /// How the sizes of texts are measured: the menus and the battle as drawn, a dialog by its design (its
 /// panel may be shrunk to fit a narrow screen as a whole, which scales every text of it alike).
 enum class TextScale { Drawn, Designed };
@@ -226,8 +207,7 @@ std::vector<std::string> TextFaults(const fw::GameObject& root, TextScale measur
         const float size = static_cast<float>(text->resolvedFontSize()) * scale;
         const std::string path = PathOf(text->gameObject());
         const std::string name = path + " \"" + text->text().substr(0, 24) + "\"";
-        if (size < kSmallestText - 0.01f && !SmallTextAllowed(path))
-            faults.push_back(name + " is " + std::to_string(size) + " units");
+        if (size < kSmallestText - 0.01f) faults.push_back(name + " is " + std::to_string(size) + " units");
         const glm::vec2 room = fw::UI::RectOf(text->gameObject())->rect().size();
         const glm::vec2 lines = text->laidOutSize();
         if (lines.x > room.x + 2.0f || lines.y > room.y + 2.0f)
