@@ -5,19 +5,39 @@
 #include "engine/app/time.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
 
 namespace fletchwold {
 
-void Arrow::Update() {
-    TimeLife += fw::Time::deltaTime();
-    if (TimeLife > kKeepLaunchRotation && IsFly) RotationChangeWhiteFlying();
+namespace {
+constexpr float kPi = 3.14159265358979f;
+}  // namespace
+
+void Arrow::FixedUpdate() {
+    TimeLife += fw::Time::fixedDeltaTime();
+    if (!IsFly) return;
+    if (TimeLife > kKeepLaunchRotation) TurnWithFlight();
+    if (FellOutOfView()) fw::Destroy(gameObject());
 }
 
-void Arrow::RotationChangeWhiteFlying() {
-    if (!Body) return;
-    const glm::vec2 v = Body->velocity();
-    transform()->SetRotation(glm::angleAxis(std::atan2(v.y, v.x), glm::vec3(0, 0, 1)));
+bool Arrow::FellOutOfView() const {
+    const fw::Camera* view = fw::Camera::main();
+    if (!view || !Body || Body->velocity().y >= 0.0f) return false;
+    const float bottom = view->transform()->position().y - view->orthographicSize();
+    return transform()->position().y < bottom - kRemoveBelowView;
+}
+
+void Arrow::TurnWithFlight() {
+    if (!Body || !Body->simulated() || Body->isKinematic()) return;
+    const float dt = fw::Time::fixedDeltaTime();
+    // The velocity the step will give: gravity, then the linear damping, as the solver applies them.
+    const glm::vec2 v = (Body->velocity() + fw::Physics2D::gravity() * (Body->gravityScale() * dt)) /
+                        (1.0f + dt * Body->drag());
+    const float turn = std::remainder(std::atan2(v.y, v.x) - glm::radians(Body->rotation()), 2.0f * kPi);
+    // The solver damps the spin before it turns the body by it.
+    Body->SetAngularVelocity(glm::degrees(turn / dt) * (1.0f + dt * Body->angularDrag()));
 }
 
 void Arrow::OnContact(fw::Collider2D* struck) {

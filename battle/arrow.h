@@ -6,7 +6,8 @@ namespace fletchwold {
 
 /// The archers' projectile: pushed once by a force, falls under gravity, turns with its velocity and
 /// sticks where it lands: in a limb or the tower, in the obstacle (moving with it), or in the ground or
-/// the shield, where it is removed a second later. Arrows do not expire by lifetime.
+/// the shield, where it is removed a second later. Arrows do not expire by lifetime; one that missed
+/// everything is removed once it has fallen out of the bottom of the view, where nothing can stop it.
 class Arrow : public Bullet {
   public:
     /// In flight: turns with its velocity.
@@ -16,17 +17,28 @@ class Arrow : public Bullet {
     static constexpr float kKeepLaunchRotation = 0.1f;
     /// Seconds an arrow stays in the ground or the shield.
     static constexpr float kRemoveAfter = 1.0f;
+    /// How far below the bottom of the main camera's view a falling arrow is removed, in world units
+    /// (more than an arrow's length, so it is out of sight).
+    static constexpr float kRemoveBelowView = 1.0f;
 
     void OnDamage() override { IsFly = false; }
 
     std::string TypeName() const override { return "Arrow"; }
 
   protected:
-    void Update() override;
+    /// Counts the flight time and turns the arrow, step by step with the physics.
+    void FixedUpdate() override;
+    /// The physics flies an arrow; the plain projectile's own motion and lifetime do not apply.
+    void Update() override {}
     void OnContact(fw::Collider2D* struck) override;
 
   private:
-    void RotationChangeWhiteFlying();
+    /// Spins the body so that the coming step ends with the arrow along the velocity that step gives it:
+    /// the pose is the physics' own and is not placed again (placing a body refits its broad-phase box
+    /// every step).
+    void TurnWithFlight();
+    /// Falling, and out of the bottom of the main camera's view.
+    bool FellOutOfView() const;
     fw::Routine _Destroy();
 };
 

@@ -1,6 +1,6 @@
 // Opening the equipment dialog on a large inventory: the list is rebuilt from the saved items on every
-// opening (a tile per item, sorted), so its cost grows with the inventory. Measured headless on the
-// game's own hub, scenes and templates: Show() and the frame that lays the tiles out.
+// opening (sorted, a tile per item up to a page), so its cost grows with the inventory up to a page. Measured
+// headless on the game's own hub, scenes and templates: Show() and the frame that lays the tiles out.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -73,11 +73,13 @@ void BM_OpenEquipmentDialog(benchmark::State& state) {
     game.engine.StepFrames(1);
 
     double open = 0;
+    size_t tiles = 0;
     for (auto _ : state) {
         start = Clock::now();
         armor->Show();
         game.engine.StepFrames(1);
         open += Seconds(start);
+        tiles = armor->ListArmorItems.size();
         state.PauseTiming();
         armor->Hide();
         game.engine.StepFrames(1);
@@ -85,9 +87,14 @@ void BM_OpenEquipmentDialog(benchmark::State& state) {
     }
     state.counters["first_open_ms"] = first * 1e3;
     state.counters["open_ms"] = open / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["tiles"] = static_cast<double>(armor->ListArmorItems.size());
+    state.counters["tiles"] = static_cast<double>(tiles);
 }
-BENCHMARK(BM_OpenEquipmentDialog)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenEquipmentDialog)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace
 }  // namespace fletchwold

@@ -3,23 +3,17 @@
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "bench/catalogue_paths.h"
 
 namespace {
 
 std::vector<std::string> catalogueFiles() {
     std::vector<std::string> files;
-    std::ifstream in(std::string(FW_ASSETS_DIR) + "/catalogue.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, path;
-        if (fields >> kind >> path && kind == "sprite")
-            files.push_back(std::string(FW_ASSETS_DIR) + "/" + path + ".svg");
-    }
+    for (const std::string& path : fletchwold::bench::CataloguePaths())
+        files.push_back(std::string(FW_ASSETS_DIR) + "/" + path + ".svg");
     return files;
 }
 

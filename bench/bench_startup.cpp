@@ -2,10 +2,13 @@
 // and its renderer, the "Load" scene, one frame) against a bare SDL2 window that presents one cleared
 // frame through the same kind of renderer. Both sides are timed in the same iterations, in process (the
 // executable's own loading is the same for both and left out). Needs a display (Xvfb will do).
+// Argument 1: with a sound device that opens (SDL's dummy output); 0: without one (ALSA asked for a
+// device that is not there, as on a machine without sound).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/application.h"
@@ -41,7 +44,18 @@ double BareWindowFirstFrame() {
     return seconds;
 }
 
+void UseSoundDevice(bool present) {
+    if (present) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("AUDIODEV");
+    } else {
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        setenv("AUDIODEV", "fw_bench_no_such_device", 1);
+    }
+}
+
 void BM_StartupToFirstFrame(benchmark::State& state) {
+    UseSoundDevice(state.range(0) != 0);
     const auto dataDir = std::filesystem::temp_directory_path() / "fw_bench_startup";
     AppConfig config;
     config.dataDir = dataDir.string();
@@ -67,8 +81,10 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.counters["bare_sdl_ms"] = bare / n * 1e3;
     state.counters["ratio"] = game / bare;
     std::filesystem::remove_all(dataDir);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("AUDIODEV");
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace fletchwold

@@ -12,6 +12,7 @@
 #include "engine/app/log.h"
 #include "engine/app/screen.h"
 #include "engine/app/time.h"
+#include "engine/object/installed.h"
 #include "engine/object/world.h"
 
 namespace fletchwold {
@@ -21,10 +22,6 @@ namespace {
 constexpr const char* kSuperPackage = "fletchwold.product.superoffer";
 // A screen this much wider than tall, or more, is laid out with the height fixed.
 constexpr float kWideAspect = 0.56f;
-
-void Run(const std::function<void()>& handler) {
-    if (handler) handler();
-}
 }  // namespace
 
 fw::Ref<fletchwold::DialogManager> GameController::DialogManager;
@@ -101,13 +98,14 @@ void GameController::PurchaseSuccess(const std::string& product) {
 
 void GameController::ShowPurchase(const std::string& product) {
     ToastSink::Show(TextData::PURCHASE_SUCCESS);
+    PurchaseScreens* screens = fw::Installed<PurchaseScreens>::Get();
     if (product == kSuperPackage) {
-        Run(PurchaseScreens::HideOffer);
-        Run(PurchaseScreens::HideOfferButton);
+        if (screens) screens->HideOffer();
+        if (screens) screens->HideOfferButton();
         DataManager::Instance().ArcherWarning = true;
         return;
     }
-    Run(PurchaseScreens::FlyGems);
+    if (screens) screens->FlyGems();
 }
 
 void GameController::GrantPurchase(const std::string& product) {

@@ -1,5 +1,6 @@
 #include "menus/dialog_armor.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "battle/player_ui.h"
@@ -11,7 +12,9 @@
 #include "engine/object/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "menus/armor_item.h"
@@ -33,8 +36,7 @@ void ShowDetail(const std::shared_ptr<PropertyInfo>& item) {
 
 void OpenSlotDetail(const fw::Ref<ArmorItem>& slot) {
     if (!slot || !slot->Button) return;
-    fw::Ref<ArmorItem> tile = slot;
-    slot->Button->onClick().AddListener([tile] {
+    slot->Button->onClick().AddListener([tile = slot] {
         if (tile && tile->PropertyInfo) ShowDetail(tile->PropertyInfo);
     });
 }
@@ -46,9 +48,8 @@ void HideSlot(const fw::Ref<ArmorItem>& slot) {
 void TweenSlider(const fw::Ref<fw::Slider>& slider, float value) {
     if (!slider) return;
     fw::Tweens::Kill(slider.Get());
-    fw::Ref<fw::Slider> target = slider;
-    fw::Tweens::To([target] { return target->value(); }, [target](float v) { target->SetValue(v); }, value,
-                   kSliderTime)
+    fw::Tweens::To([target = slider] { return target->value(); },
+                   [target = slider](float v) { target->SetValue(v); }, value, kSliderTime)
         .SetTarget(slider.Get());
 }
 
@@ -93,13 +94,25 @@ void DialogArmor::Show() {
     RefeshInfo();
 }
 
-void DialogArmor::BuildList() {
+void DialogArmor::ClearList() {
     for (const fw::Ref<ArmorItem>& tile : ListArmorItems) {
         if (tile) fw::Destroy(tile->gameObject());
     }
     ListArmorItems.clear();
+    _listed = 0;
+}
+
+void DialogArmor::BuildList() {
+    ClearList();
     Player().SortProperty();
-    for (const auto& item : Player().PropertyInfo) {
+    AddTiles();
+}
+
+void DialogArmor::AddTiles() {
+    const std::vector<std::shared_ptr<PropertyInfo>>& items = Player().PropertyInfo;
+    const size_t end = std::min(items.size(), _listed + kTilesPerPage);
+    for (; _listed < end; ++_listed) {
+        const std::shared_ptr<PropertyInfo>& item = items[_listed];
         auto* tile = fw::InstantiateAs<ArmorItem>(ArmorItemPrefab, PropertyParent.Get());
         if (!tile) continue;
         tile->SetInfo(item);
@@ -109,8 +122,22 @@ void DialogArmor::BuildList() {
             std::shared_ptr<PropertyInfo> shown = item;
             tile->Button->onClick().AddListener([shown] { ShowDetail(shown); });
         }
+        tile->gameObject()->SetActive(!item->InUse);
         ListArmorItems.emplace_back(tile);
     }
+}
+
+void DialogArmor::Update() {
+    if (_listed >= Player().PropertyInfo.size() || !PropertyParent) return;
+    // The next page once less than a view's height of the list is left below the view.
+    const fw::Transform* view = PropertyParent->parent();
+    auto* scroll = view ? view->gameObject()->GetComponent<fw::ScrollRect>() : nullptr;
+    if (!scroll || !scroll->viewport()) return;
+    // Laid out now, so a page built this frame already counts.
+    if (auto* grid = PropertyParent->gameObject()->GetComponent<fw::GridLayoutGroup>()) grid->Layout();
+    const float viewHeight = scroll->viewport()->rect().height;
+    const float below = scroll->normalizedPosition().y * (PropertyParent->rect().height - viewHeight);
+    if (below < viewHeight) AddTiles();
 }
 
 void DialogArmor::RefeshInfo() {
@@ -120,9 +147,10 @@ void DialogArmor::RefeshInfo() {
     for (const fw::Ref<ArmorItem>& tile : ListArmorItems) {
         if (!tile || !tile->PropertyInfo) continue;
         tile->RefeshInfo();
-        CheckInUseArmor(tile->PropertyInfo);
         tile->gameObject()->SetActive(!tile->PropertyInfo->InUse);
     }
+    // The worn items may be further down the list than the tiles built so far.
+    for (const auto& item : Player().PropertyInfo) CheckInUseArmor(item);
     const PlayerInfo& player = Player();
     if (TextHP)
         TextHP->SetText(std::to_string(static_cast<int>((player.GetBonusHp() + DataManager::BaseHP) * 10)));
@@ -177,6 +205,9 @@ void DialogArmor::AutoEquip() {
 
 void DialogArmor::Hide() {
     TDialog::Hide();
+    // Each opening builds the list afresh; a closed dialog keeps no tiles (a full inventory's tiles and
+    // their labels' textures are tens of megabytes).
+    ClearList();
     if (MainController* menu = MainController::Current()) {
         if (menu->PlayerUI) menu->PlayerUI->SetUpOutFit();
     }

@@ -28,8 +28,12 @@ class DialogArmor : public TDialog {
     /// The container of the inventory list and the template of one tile.
     fw::Ref<fw::RectTransform> PropertyParent;
     std::string ArmorItemPrefab = "Prefabs/ArmorItem";
-    /// The tiles built now, owned by the dialog (destroyed when the list is rebuilt).
+    /// The tiles built now, in list order, owned by the dialog (destroyed when the list is rebuilt or the
+    /// dialog closes). The list is built a page at a time as it is scrolled down to.
     std::vector<fw::Ref<ArmorItem>> ListArmorItems;
+    /// Tiles built at the opening and each time the view nears the end of those built: several screens
+    /// of them, so a full inventory's thousands of tiles are only made if scrolled through.
+    static constexpr size_t kTilesPerPage = 120;
     /// The three slots.
     fw::Ref<ArmorItem> Armor, Bow, Ring;
     fw::Ref<fw::Text> TextHP, TextDamage, TextMana;
@@ -37,6 +41,7 @@ class DialogArmor : public TDialog {
 
     /// Opens the dialog with the inventory sorted and listed anew.
     void Show() override;
+    /// Closes the dialog and lets go of its tiles.
     void Hide() override;
     /// Slots, list visibility, totals and the archer.
     void RefeshInfo();
@@ -50,9 +55,16 @@ class DialogArmor : public TDialog {
 
   protected:
     void Awake() override;
+    /// Builds the next page of tiles when the view nears the end of the built ones.
+    void Update() override;
 
   private:
     void BuildList();
+    /// The next page of tiles, after those built.
+    void AddTiles();
+    void ClearList();
+    /// Items of the inventory (in list order) that have a tile.
+    size_t _listed = 0;
 };
 
 }  // namespace fletchwold

@@ -1,5 +1,7 @@
 #include "scenes/effect_templates.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,10 @@ struct FlipBook {
     /// On an archer, the picture keeps offset.y above its head instead (see HeadMarker).
     bool overHead = false;
 };
+
+/// The bursts of a strike, which every battle shows within its first seconds.
+const char* const kStrikeBursts[] = {BattleEffectPaths::HIT, BattleEffectPaths::HEAD_SHOT,
+                                     BattleEffectPaths::EXPLOSION, BattleEffectPaths::STUN};
 
 const FlipBook kFlipBooks[] = {
     // What the actors copy: a projectile's strike, a head shot, an actor's death, the blade.
@@ -186,6 +192,13 @@ IngameEffect* EffectTemplates::BuildIngameEffect() {
     effects->TextBlood = BattleEffectPaths::TEXT_BLOOD;
     effects->RegenPlayer = BattleEffectPaths::REGEN_PLAYER;
     effects->RegenTower = BattleEffectPaths::REGEN_TOWER;
+    // The strikes' bursts are loaded with the battle, so they are rasterized while its loading screen
+    // shows rather than in the frame of the first strike (the cache keeps them); the rarer ones load
+    // when first shown.
+    for (const FlipBook& book : kFlipBooks) {
+        const auto strike = [&book](const char* path) { return std::string(book.path) == path; };
+        if (std::any_of(std::begin(kStrikeBursts), std::end(kStrikeBursts), strike)) Frames(book);
+    }
     return effects;
 }
 

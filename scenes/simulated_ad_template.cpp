@@ -43,7 +43,9 @@ fw::GameObject* BuildAdScreen(fw::Transform* parent) {
     fw::GameObject* canvas = AdCanvas("SimulatedAd", parent);
     auto* screen = canvas->AddComponent<SimulatedAdScreen>();
     // A flat, opaque backdrop that takes every pointer: the game cannot be seen or touched under an ad.
-    CreateStretched("Background", canvas->transform())->AddComponent<fw::Image>()->SetColor(layout.screenColor);
+    CreateStretched("Background", canvas->transform())
+        ->AddComponent<fw::Image>()
+        ->SetColor(layout.screenColor);
     fw::GameObject* card = MenuWidgets::Panel("Card", canvas->transform(), layout.cardSize, {0.0f, 0.0f},
                                               "Sprites/UI/Panel/inset");
     MenuWidgets::Picture("ImageVideo", card->transform(), {220.0f, 220.0f}, {0.0f, 20.0f},
@@ -69,7 +71,7 @@ fw::GameObject* BuildBanner(fw::Transform* parent) {
     MenuWidgets::Picture("ImageVideo", strip->transform(), {70.0f, 70.0f}, {-0.5f * size.x + 60.0f, 0.0f},
                          "Sprites/UI/Icons/video");
     MenuWidgets::Label("TextAd", strip->transform(), {size.x - 140.0f, size.y}, {40.0f, 0.0f},
-                       "Advertisement", 36, MenuWidgets::Ink());
+                       "Advertisement", 40, MenuWidgets::Ink());
     return canvas;
 }
 }  // namespace

@@ -63,6 +63,11 @@ glm::vec2 PhysicsBody::ToBodyPoint(const Transform& transform, const glm::vec2& 
 }
 
 void PhysicsBody::SyncFromTransform() {
+    // A body out of the simulation (a stuck arrow riding its limb) catches up when it comes back.
+    if (body_ && body_->IsEnabled()) Follow();
+}
+
+void PhysicsBody::Follow() {
     const Transform* transform = transform_.Get();
     if (!body_ || !transform) return;
     const uint64_t version = transform->worldVersion();

@@ -38,8 +38,11 @@ class PhysicsBody {
     /// the body's frame, where shapes are defined.
     glm::vec2 ToBodyPoint(const Transform& transform, const glm::vec2& local) const;
 
-    /// Before the step: follows the transform if it changed since the body last matched it.
+    /// Before the step: a body in the simulation follows its transform if it changed since the body
+    /// last matched it.
     void SyncFromTransform();
+    /// Follows the transform if it changed, in the simulation or not (before a body rejoins it).
+    void Follow();
     /// After the step: true when the simulation moved the body away from the pose its transform shows.
     bool MovedBySimulation();
     /// Writes the body's pose to the transform (keeping the transform's z).

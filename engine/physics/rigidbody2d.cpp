@@ -159,6 +159,11 @@ void Rigidbody2D::SetGravityScale(float scale) {
     if (b2Body* b = body()) b->SetGravityScale(scale);
 }
 
+float Rigidbody2D::rotation() const {
+    const b2Body* b = body();
+    return b ? glm::degrees(b->GetAngle()) : 0.0f;
+}
+
 glm::vec2 Rigidbody2D::velocity() const {
     const b2Body* b = body();
     if (!b) return velocity_;
@@ -195,7 +200,11 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
-    if (b2Body* b = body()) b->SetEnabled(simulated);
+    b2Body* b = body();
+    if (!b) return;
+    // Out of the simulation the body did not follow its transform; it starts from where that is now.
+    if (simulated && !b->IsEnabled()) physicsBody_->Follow();
+    b->SetEnabled(simulated);
 }
 
 void Rigidbody2D::SetBullet(bool bullet) {

@@ -42,6 +42,9 @@ class Rigidbody2D : public Component {
     float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
 
+    /// The body's angle in degrees, counter-clockwise; 0 when not in the world.
+    float rotation() const;
+
     glm::vec2 velocity() const;
     void SetVelocity(const glm::vec2& metresPerSecond);
     /// Degrees per second, counter-clockwise.

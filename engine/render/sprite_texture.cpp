@@ -29,4 +29,10 @@ Texture* SpriteTexture::get() const {
 
 bool SpriteTexture::pending() const { return slot_ && slot_->make; }
 
+void SpriteTexture::Fulfil(std::shared_ptr<Texture> texture) const {
+    if (!pending()) return;
+    slot_->make = nullptr;
+    slot_->texture = std::move(texture);
+}
+
 }  // namespace fw

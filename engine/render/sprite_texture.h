@@ -28,6 +28,8 @@ class SpriteTexture {
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     /// Whether the texture is still to be made.
     bool pending() const;
+    /// Gives a texture still to be made one made elsewhere (the maker is dropped); else nothing.
+    void Fulfil(std::shared_ptr<Texture> texture) const;
 
   private:
     static SpriteTexture Made(std::shared_ptr<Texture> texture);

@@ -5,14 +5,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <unordered_map>
 
 #include "engine/app/log.h"
+#include "engine/app/product.h"
 #include "engine/render/render_system.h"
+#include "engine/resources/picture_raster.h"
 #include "engine/resources/sprite_catalogue.h"
 
 namespace fw {
@@ -28,13 +29,20 @@ struct CachedSprite {
     uint64_t rendererSerial = 0;  // the render system it was made for, 0 for none
 };
 
+struct PendingPicture {
+    std::weak_ptr<const Sprite> sprite;
+    std::string file;
+    glm::ivec2 size;
+    uint64_t rendererSerial;
+};
+
 struct State {
     std::string root;
     bool rootChosen = false;
     SpriteCatalogue catalogue;
     std::unordered_map<std::string, CachedSprite> sprites;
     // Sprites whose textures are still to be made, oldest first.
-    std::deque<std::weak_ptr<const Sprite>> pending;
+    std::deque<PendingPicture> pending;
 };
 
 State& state() {
@@ -51,10 +59,16 @@ std::string DefaultRoot() {
         base = path;
         SDL_free(path);
     }
+    // The build tree (app/ beside assets/), a folder carried along, or an installed game (bin/ beside
+    // share/<product>/assets).
     const fs::path beside = (fs::path(base) / ".." / "assets").lexically_normal();
     const fs::path inside = (fs::path(base) / "assets").lexically_normal();
+    const fs::path installed =
+        (fs::path(base) / ".." / "share" / Product::name() / "assets").lexically_normal();
     std::error_code error;
-    if (!fs::is_directory(beside, error) && fs::is_directory(inside, error)) return inside.string();
+    for (const fs::path& candidate : {beside, inside, installed}) {
+        if (fs::is_directory(candidate, error)) return candidate.string();
+    }
     return beside.string();
 }
 
@@ -112,23 +126,10 @@ bool NaturalLess(const std::string& a, const std::string& b) {
 std::shared_ptr<Texture> Rasterize(const std::string& file, glm::ivec2 size, uint64_t rendererSerial) {
     RenderSystem* system = RenderSystem::Current();
     if (system == nullptr || system->serial() != rendererSerial) return nullptr;
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (surface == nullptr) {
-        Log::Warn("Cannot read the picture " + file + ": " + IMG_GetError());
-        return nullptr;
-    }
-    if (surface->w != size.x || surface->h != size.y) {
-        // The sprite's placement was cut for the catalogued size: bring the picture to it.
-        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
-        if (sized != nullptr) {
-            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-            SDL_BlitScaled(surface, nullptr, sized, nullptr);
-            SDL_FreeSurface(surface);
-            surface = sized;
-        }
-    }
-    std::shared_ptr<Texture> texture = system->renderer().CreateTexture(surface);
-    SDL_FreeSurface(surface);
+    std::string error;
+    SDL_Surface* surface = PictureRaster::ReadSurface(file, size, error);
+    std::shared_ptr<Texture> texture = PictureRaster::MakeTexture(surface, file, error, rendererSerial);
+    if (surface != nullptr) SDL_FreeSurface(surface);
     return texture;
 }
 
@@ -149,7 +150,7 @@ SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, R
             const uint64_t serial = system->serial();
             sprite->texture =
                 SpriteTexture::Deferred([file, size, serial] { return Rasterize(file, size, serial); });
-            state().pending.push_back(sprite);
+            state().pending.push_back({sprite, file, size, serial});
             return sprite;
         }
     }
@@ -272,16 +273,18 @@ bool Resources::Exists(const std::string& resourcePath) {
     return IsSafePath(resourcePath) && !FindPicture(resourcePath).empty();
 }
 
-void Resources::MakePendingTextures(double seconds) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    std::deque<std::weak_ptr<const Sprite>>& pending = state().pending;
-    while (!pending.empty() && Clock::now() < end) {
-        const SpritePtr sprite = pending.front().lock();
+std::vector<std::unique_ptr<PictureRaster>> Resources::TakePendingPictures(size_t count) {
+    std::vector<std::unique_ptr<PictureRaster>> taken;
+    std::deque<PendingPicture>& pending = state().pending;
+    while (!pending.empty() && taken.size() < count) {
+        PendingPicture next = std::move(pending.front());
         pending.pop_front();
-        if (sprite && sprite->texture.pending()) sprite->texture.get();
+        const SpritePtr sprite = next.sprite.lock();
+        if (!sprite || !sprite->texture.pending()) continue;
+        taken.push_back(std::make_unique<PictureRaster>(std::move(next.sprite), std::move(next.file),
+                                                        next.size, next.rendererSerial));
     }
+    return taken;
 }
 
 void Resources::ClearCache() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 
@@ -26,9 +27,13 @@ class SqliteKeyValueStore final : public KeyValueStore {
     /// Default file name inside the data folder.
     static constexpr const char* kFileName = "prefs.sqlite";
 
+    /// How long an operation waits for a file another copy of the game holds for a moment.
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+
     /// Opens or creates the store at `file`. Check IsOpen(): a closed store reads nothing and
-    /// refuses every write.
-    explicit SqliteKeyValueStore(const std::filesystem::path& file);
+    /// refuses every write. `busyTimeout` is how long to wait for a lock held by another process.
+    explicit SqliteKeyValueStore(const std::filesystem::path& file,
+                                 std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -58,6 +63,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
     std::filesystem::path movedAsideTo_;
+    std::chrono::milliseconds busyTimeout_;
     std::mutex mutex_;
     std::string lastError_;
 };

@@ -64,10 +64,24 @@ void Canvas::OnDisable() {
     RenderSystem::RemoveOverlay(this);
 }
 
+namespace {
+/// A graphic a whole rectangle's size or more outside the masks above it cannot show (text overflowing
+/// its rectangle included): it is not drawn, so a long scrolled list makes no textures, and no draws,
+/// for the rows out of sight.
+bool OutOfSight(const Graphic& graphic, const glm::vec4& clip) {
+    const RectTransform* rt = graphic.rectTransform();
+    if (rt == nullptr) return false;
+    const glm::vec4 r = rt->screenRect();
+    return r.x + 2.0f * r.z < clip.x || r.x - r.z > clip.x + clip.z || r.y + 2.0f * r.w < clip.y ||
+           r.y - r.w > clip.y + clip.w;
+}
+}  // namespace
+
 void Canvas::DrawOverlay(Renderer& renderer) {
     Refresh();
     std::optional<glm::ivec4> clip;
     UiTreeWalker::Walk(*gameObject(), [&](const UiGraphicVisit& v) {
+        if (v.clip && OutOfSight(*v.graphic, *v.clip)) return;
         std::optional<glm::ivec4> wanted;
         if (v.clip) wanted = glm::ivec4(glm::round(*v.clip));
         if (wanted != clip) {

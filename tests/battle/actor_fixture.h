@@ -22,6 +22,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/tween/tween_system.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold::testing {
 
@@ -30,9 +31,8 @@ namespace fletchwold::testing {
 class ActorFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        DataManager::Instance().MatchData = MatchData();
         fw::Random::Seed(11);
         engine_.AddSystem(std::make_unique<fw::PhysicsSystem>());
         engine_.AddSystem(std::make_unique<fw::TweenSystem>());
@@ -40,8 +40,7 @@ class ActorFixture : public ::testing::Test {
 
     void TearDown() override {
         GameController::PrefabController = nullptr;
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
+        GameGlobals::Reset();
     }
 
     /// A skill that always succeeds (value 100 %) or, with `percent`, that value.
@@ -79,13 +78,16 @@ class ActorFixture : public ::testing::Test {
         return limb->AddComponent<fw::BoxCollider2D>();
     }
 
-    /// A flying arrow of `weapon` far from everything, with a trigger shaft and a dynamic body.
+    /// A flying arrow of `weapon` far from everything, with a trigger shaft and a dynamic body that only
+    /// its own code turns, as the game's arrows are made.
     static Arrow* MakeArrow(Weapon* weapon, float mass = 0.28f, const glm::vec3& at = {-50.0f, 50.0f, 0.0f}) {
         fw::GameObject* o = fw::GameObject::Create("Arrow");
         o->transform()->SetPosition(at);
         auto* arrow = o->AddComponent<Arrow>();
         arrow->Body = o->AddComponent<fw::Rigidbody2D>();
         arrow->Body->SetMass(mass);
+        arrow->Body->SetAngularDrag(0.0f);
+        arrow->Body->SetFreezeRotation(true);
         auto* shaft = o->AddComponent<fw::BoxCollider2D>();
         shaft->SetSize({0.8f, 0.08f});
         shaft->SetIsTrigger(true);

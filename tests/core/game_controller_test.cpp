@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_locator.h"
 #include "core/purchase_screens.h"
 #include "core/text_data.h"
 #include "data_manager_fixture.h"
@@ -13,6 +14,8 @@
 #include "engine/app/log.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
+#include "engine/object/installed.h"
+#include "engine/object/installed.h"
 
 namespace fletchwold {
 namespace {
@@ -44,25 +47,22 @@ TEST(GameControllerScreen, WideOrNarrowAndTheReferenceSize) {
 }
 
 /// A purchase granted by a hub that is not in any scene: PurchaseSuccess needs only the saved game.
-class PurchaseSuccessTest : public DataManagerFixture {
+class PurchaseSuccessTest : public DataManagerFixture, public PurchaseScreens {
   protected:
     void SetUp() override {
         DataManagerFixture::SetUp();
         Rules().InitPurchase();
-        PurchaseScreens::HideOffer = [this] { screens_.push_back("HideOffer"); };
-        PurchaseScreens::HideOfferButton = [this] {
-            screens_.push_back(Game().IsPurchaseOffer ? "HideOfferButton after flag" : "HideOfferButton");
-        };
-        PurchaseScreens::FlyGems = [this] {
-            screens_.push_back("FlyGems at " + std::to_string(Player().Gem));
-        };
+        fw::Installed<PurchaseScreens>::Install(this);
     }
     void TearDown() override {
-        PurchaseScreens::HideOffer = nullptr;
-        PurchaseScreens::HideOfferButton = nullptr;
-        PurchaseScreens::FlyGems = nullptr;
+        fw::Installed<PurchaseScreens>::Install(nullptr);
         DataManagerFixture::TearDown();
     }
+    void HideOffer() override { screens_.push_back("HideOffer"); }
+    void HideOfferButton() override {
+        screens_.push_back(Game().IsPurchaseOffer ? "HideOfferButton after flag" : "HideOfferButton");
+    }
+    void FlyGems() override { screens_.push_back("FlyGems at " + std::to_string(Player().Gem)); }
 
     GameController hub_;
     std::vector<std::string> screens_;
@@ -122,9 +122,7 @@ TEST_F(PurchaseSuccessTest, SuperPackageGivesThreeFiveStarItemsAndNoGems) {
 }
 
 TEST_F(PurchaseSuccessTest, WithoutScreensThePurchaseIsStillGranted) {
-    PurchaseScreens::HideOffer = nullptr;
-    PurchaseScreens::HideOfferButton = nullptr;
-    PurchaseScreens::FlyGems = nullptr;
+    fw::Installed<PurchaseScreens>::Install(nullptr);
     Player().Gem = 0;
 
     hub_.PurchaseSuccess("fletchwold.package.gem.3");
@@ -226,12 +224,18 @@ TEST_F(HubTest, ProgressOutsideABattleIsStoredWithinASecondAndABattleKeepsItsOwn
     EXPECT_NE(Stored().find("<Gold>999</Gold>"), std::string::npos);
 
     // Only compared, never used: any address stands for the battle under way.
-    alignas(std::max_align_t) static char battle[1];
-    BaseController::MatchControllerSource = [] { return reinterpret_cast<PlayController*>(battle); };
-    Player().Gold = 5;
-    engine_.StepFrames(60);
-    Preference::Instance().WaitForSaves();
-    BaseController::MatchControllerSource = nullptr;
+    struct Battle final : MatchLocator {
+        PlayController* CurrentMatch() const override {
+            alignas(std::max_align_t) static char battle[1];
+            return reinterpret_cast<PlayController*>(battle);
+        }
+    } battle;
+    {
+        fw::Installed<MatchLocator>::Scope inBattle(&battle);
+        Player().Gold = 5;
+        engine_.StepFrames(60);
+        Preference::Instance().WaitForSaves();
+    }
     EXPECT_NE(Stored().find("<Gold>999</Gold>"), std::string::npos) << "nothing written during a battle";
 }
 

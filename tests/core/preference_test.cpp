@@ -10,6 +10,7 @@
 #include "core/text_data.h"
 #include "core/toast_sink.h"
 #include "engine/app/log.h"
+#include "engine/object/installed.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "tests/core/used_game.h"
@@ -42,7 +43,7 @@ class RefusingStore final : public fw::KeyValueStore {
     std::function<bool(const std::string&)> refuse = [](const std::string&) { return false; };
 };
 
-class PreferenceTest : public ::testing::Test {
+class PreferenceTest : public ::testing::Test, public ToastSink {
   protected:
     void SetUp() override {
         fw::KeyValueStore::SetCurrent(&store_);
@@ -51,16 +52,17 @@ class PreferenceTest : public ::testing::Test {
                 errors_.push_back(message);
             }
         });
-        ToastSink::SetHandler([this](const std::string& message) { toasts_.push_back(message); });
+        fw::Installed<ToastSink>::Install(this);
         Preference::ResetForTests();
     }
     void TearDown() override {
-        ToastSink::SetHandler(nullptr);
+        fw::Installed<ToastSink>::Install(nullptr);
         Preference::ResetForTests();
         fw::Log::SetSink(nullptr);
         fw::KeyValueStore::SetCurrent(nullptr);
     }
 
+    void ShowToast(const std::string& message) override { toasts_.push_back(message); }
     std::string Stored(const std::string& key) { return store_.Get(key).value_or("<none>"); }
 
     RefusingStore store_;
@@ -204,10 +206,10 @@ TEST_F(PreferenceTest, WritesThatFailAreToldOnceUntilOneLandsAgain) {
 TEST_F(PreferenceTest, WithoutAnInstalledStoreNothingCountsAsStoredAndThePlayerIsToldOnceAScreenCan) {
     fw::KeyValueStore::SetCurrent(nullptr);
     Preference::ResetForTests();
-    ToastSink::SetHandler(nullptr);  // found out before any screen can show a toast
+    fw::Installed<ToastSink>::Install(nullptr);  // found out before any screen can show a toast
     EXPECT_EQ(Preference::Instance().storage(), Preference::Storage::NotKept);
     EXPECT_FALSE(Preference::Instance().SaveDataAndWait());
-    ToastSink::SetHandler([this](const std::string& message) { toasts_.push_back(message); });
+    fw::Installed<ToastSink>::Install(this);
     Preference::Instance().SaveIfChanged();
     Preference::Instance().SaveIfChanged();
     EXPECT_EQ(toasts_, std::vector<std::string>{TextData::PROGRESS_NOT_KEPT});

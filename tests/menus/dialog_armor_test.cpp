@@ -47,6 +47,39 @@ TEST_F(DialogArmorTest, AnEmptyInventoryShowsNoTilesThreeEmptySlotsAndTheBaseTot
     EXPECT_EQ(armor_->TextMana->text(), "90");
 }
 
+TEST_F(DialogArmorTest, ClosingTheDialogLetsGoOfItsTilesAndOpeningListsThemAgain) {
+    for (int i = 0; i < 12; ++i) AddItem(static_cast<PropertyType>(i % 3), i % 6);
+    armor_->Show();
+    engine_.StepFrames(1);
+    ASSERT_EQ(armor_->ListArmorItems.size(), 12u);
+    const fw::Ref<ArmorItem> tile = armor_->ListArmorItems.front();
+    armor_->Hide();
+    engine_.StepFrames(1);
+    EXPECT_TRUE(armor_->ListArmorItems.empty());
+    EXPECT_FALSE(tile) << "destroyed with its labels and their textures";
+    EXPECT_EQ(armor_->PropertyParent->childCount(), 0);
+    armor_->Show();
+    EXPECT_EQ(armor_->ListArmorItems.size(), 12u);
+}
+
+TEST_F(DialogArmorTest, AFullInventoryIsListedAPageAtATimeAsItIsScrolledDown) {
+    const size_t items = DialogArmor::kTilesPerPage + 10;
+    std::shared_ptr<PropertyInfo> last;
+    for (size_t i = 0; i < items; ++i) last = AddItem(PropertyType::RING, 0);
+    last->InUse = true;  // worn, and listed after the first page
+    armor_->Show();
+    engine_.StepFrames(1);
+    EXPECT_EQ(armor_->ListArmorItems.size(), DialogArmor::kTilesPerPage);
+    ASSERT_TRUE(Shown(armor_->Ring)) << "the worn ring is in its slot before its tile is built";
+    EXPECT_EQ(armor_->Ring->PropertyInfo, last);
+
+    auto* scroll = armor_->PropertyParent->parent()->gameObject()->GetComponent<fw::ScrollRect>();
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    engine_.StepFrames(2);
+    ASSERT_EQ(armor_->ListArmorItems.size(), items);
+    EXPECT_FALSE(TileOf(last)->gameObject()->activeSelf()) << "a worn item's tile stays out of the list";
+}
+
 TEST_F(DialogArmorTest, EquippingABowWhileAnotherIsWornSwapsThem) {
     auto worn = AddItem(PropertyType::BOW, 1);
     worn->InUse = true;

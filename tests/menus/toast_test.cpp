@@ -75,7 +75,8 @@ TEST_F(ToastTest, RunsOnGameTime) {
 class ToastTemplateTest : public ToastTest {
   protected:
     void SetUp() override {
-        HubFixture::SetUp();
+        // Not ToastTest's: the game's template replaces the test toast it registers.
+        HubFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call)
         RegisterToastTemplate();
         engine_.StepFrames(1);
         toast_ = Dialogs().Toast();
@@ -92,7 +93,7 @@ TEST_F(ToastTemplateTest, EveryMessageStaysInsideItsPill) {
         const glm::vec2 laidOut = toast_->Text->laidOutSize();
         EXPECT_LE(laidOut.x, room.x + 0.5f) << message;
         EXPECT_LE(laidOut.y, room.y + 0.5f) << message;
-        EXPECT_GE(toast_->Text->resolvedFontSize(), 26) << message;
+        EXPECT_GE(toast_->Text->resolvedFontSize(), 40) << message;
     }
 }
 

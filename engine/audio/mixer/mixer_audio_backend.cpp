@@ -37,7 +37,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Create() {
         }
     }
     Log::Warn(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem stays up: quitting it now would wait for SDL's device-watching thread to
+    // notice (about 100 ms, before the first frame). SDL_Quit ends it when the game closes.
     return nullptr;
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/product.h"
+
 namespace fw {
 namespace {
 
@@ -29,9 +31,10 @@ TEST(LogTest, MessagesReachTheSinkAndOnlyErrorsOnceTheLogIsSwitchedOff) {
     EXPECT_EQ(seen[2], std::make_pair(Log::Level::Error, std::string("three")));
     EXPECT_EQ(seen[3], std::make_pair(Log::Level::Error, std::string("still said")));
 
+    Product::SetName("archery");  // lines carry the name the app gives the product
     ::testing::internal::CaptureStderr();
     Log::Warn("to standard error");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "fletchwold warning: to standard error\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "archery warning: to standard error\n");
 }
 
 }  // namespace

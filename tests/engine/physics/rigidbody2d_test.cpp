@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForceTest,
                                            ForceCase{"HeavyBody", 25.0f, {-1000.0f, 0.0f}, true, false},
                                            ForceCase{
                                                "AddedWhileInactive", 0.2f, {300.0f, 40.0f}, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsTest, GravityAcceleratesEveryStepByItsScale) {
     EXPECT_EQ(Physics2D::gravity(), glm::vec2(0.0f, -9.81f));
@@ -125,6 +125,21 @@ TEST_F(PhysicsTest, DynamicBodyUnderMirroredParentTurnsItsTransformTheWayItSpins
     EXPECT_NEAR(up.y, 0.0f, 1e-3f);
     EXPECT_NEAR(t->position().x, -2.0f, 1e-5f) << "the mirrored parent keeps its child on the left";
     EXPECT_NEAR(body->angularVelocity(), 90.0f, 1e-3f) << "writing the pose back does not teleport the body";
+}
+
+TEST_F(PhysicsTest, ABodyOutOfTheSimulationRejoinsItWhereItsTransformWasTaken) {
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* o = GameObject::Create("o", holder->transform());
+    o->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    auto* body = o->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    body->SetSimulated(false);
+    holder->transform()->SetPosition({4.0f, 1.0f, 0.0f});  // carried off, as a stuck arrow by its limb
+    engine.StepFrames(2);
+    EXPECT_EQ(Physics2D::OverlapPoint({4.0f, 1.0f}), nullptr) << "out of the simulation";
+    body->SetSimulated(true);
+    EXPECT_NE(Physics2D::OverlapPoint({4.0f, 1.0f}), nullptr) << "back where its transform is, at once";
+    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr);
 }
 
 TEST_F(PhysicsTest, SettingsMadeOutsideTheWorldApplyWhenTheBodyIsMade) {

@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/resources/texture_warmup.h"
 
 namespace fw {
 namespace {
@@ -142,9 +145,10 @@ TEST_F(ResourcesTest, WithARendererSpritesGetTexturesMadeOnIt) {
     (void)system;
 }
 
-TEST_F(ResourcesTest, CataloguedPicturesWaitForTheirFirstUseOrAnIdleFrame) {
+TEST_F(ResourcesTest, CataloguedPicturesWaitForTheirFirstUseOrTheWarmUp) {
     Engine engine;
     engine.AddSystem(std::make_unique<RenderSystem>(NullRenderer::Create()));
+    engine.AddSystem(std::make_unique<TextureWarmup>());
     SpritePtr frame = Resources::LoadSprite("Sprites/UI/frame");
     SpritePtr head = Resources::LoadSprite("Sprites/Archer/3/head");
     ASSERT_NE(frame, nullptr);
@@ -153,9 +157,15 @@ TEST_F(ResourcesTest, CataloguedPicturesWaitForTheirFirstUseOrAnIdleFrame) {
     EXPECT_EQ(frame->region, glm::ivec4(0, 0, 40, 40)) << "its size comes from the catalogue";
     EXPECT_EQ(frame->texture->width(), 40) << "drawing it makes the texture";
     EXPECT_TRUE(head->texture.pending());
-    Resources::MakePendingTextures(1.0);
-    EXPECT_FALSE(head->texture.pending()) << "an idle moment makes the rest";
-    EXPECT_NE(head->texture, nullptr);
+    // Read on a worker; made a texture at the end of a frame after the worker is done.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (head->texture.pending() && std::chrono::steady_clock::now() < giveUp) {
+        engine.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(head->texture.pending()) << "the warm-up makes the rest";
+    ASSERT_NE(head->texture, nullptr);
+    EXPECT_EQ(head->texture->width(), head->region.z);
 }
 
 TEST_F(ResourcesTest, ATextureDeferredPastItsRendererIsNeverMadeOnAnother) {
