@@ -15,7 +15,6 @@
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
 #include "engine/object/installed.h"
-#include "engine/object/installed.h"
 
 namespace fletchwold {
 namespace {
