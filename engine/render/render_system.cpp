@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/app/engine.h"
+#include "engine/app/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay_drawer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/render/world_drawable.h"
 
 namespace fw {
@@ -49,6 +51,8 @@ void RenderSystem::Render() {
     for (OverlayDrawer* overlay : ordered) overlay->DrawOverlay(r);
     r.EndFrame();
 }
+
+void RenderSystem::EndOfFrame() { TextureCache::Shared().Trim(Time::unscaledTime(), Time::frameCount()); }
 
 bool RenderSystem::TakeScreenshot(const std::string& path) {
     renderer_->RequestScreenshot(path);
