@@ -24,8 +24,8 @@ void GameSystems::AddTo(fw::Engine& engine, std::unique_ptr<fw::Renderer> render
     engine.AddSystem(audio ? std::move(audio) : std::make_unique<fw::AudioSystem>());
     engine.AddSystem(std::make_unique<fw::RenderSystem>(std::move(renderer)));
     engine.AddSystem(std::make_unique<fw::TextureWarmup>());
-    // Pictures of screens left for ten seconds (a battle, at the least) make room beyond 4 MB.
-    fw::TextureCache::Shared().Configure({.idleBudgetBytes = size_t{4} << 20, .idleSeconds = 10.0});
+    // Pictures not drawn for 5 s make room beyond 2 MB; a screen built again gets them from the warm-up.
+    fw::TextureCache::Shared().Configure({.idleBudgetBytes = size_t{2} << 20, .idleSeconds = 5.0});
 }
 
 }  // namespace fletchwold

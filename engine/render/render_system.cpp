@@ -1,9 +1,11 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/app/engine.h"
+#include "engine/app/log.h"
 #include "engine/app/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay_drawer.h"
@@ -52,7 +54,15 @@ void RenderSystem::Render() {
     r.EndFrame();
 }
 
-void RenderSystem::EndOfFrame() { TextureCache::Shared().Trim(Time::unscaledTime(), Time::frameCount()); }
+void RenderSystem::EndOfFrame() {
+    TextureCache& cache = TextureCache::Shared();
+    // Worth a line: each is a stall the warm-up was meant to spare, and what the budget is tuned by.
+    if (const TextureCache::Remakes remade = cache.TakeRemadeOnDraw(); remade.count > 0) {
+        Log::Info(std::to_string(remade.count) + " released textures made again on the draw, in " +
+                  std::to_string(remade.seconds * 1000.0) + " ms");
+    }
+    cache.Trim(Time::unscaledTime(), Time::frameCount());
+}
 
 bool RenderSystem::TakeScreenshot(const std::string& path) {
     renderer_->RequestScreenshot(path);

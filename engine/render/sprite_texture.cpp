@@ -1,5 +1,6 @@
 #include "engine/render/sprite_texture.h"
 
+#include <chrono>
 #include <utility>
 
 #include "engine/app/time.h"
@@ -53,7 +54,13 @@ Texture* SpriteTexture::get() const {
         // Taken out first: a maker runs once, even if it makes nothing.
         Maker make = std::move(slot_->make);
         slot_->make = nullptr;
+        const bool released = slot_->released;
+        const auto start = std::chrono::steady_clock::now();
         slot_->Keep(make());
+        if (released) {
+            TextureCache::Shared().NoteRemadeOnDraw(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
     } else if (slot_->cached) {
         TextureCache::Shared().Touch(*slot_->cached, Time::unscaledTime(), Time::frameCount());
     }

@@ -45,4 +45,11 @@ size_t TextureCache::Trim(double now, uint64_t frame) {
     return released;
 }
 
+void TextureCache::NoteRemadeOnDraw(double seconds) {
+    ++remadeOnDraw_.count;
+    remadeOnDraw_.seconds += seconds;
+}
+
+TextureCache::Remakes TextureCache::TakeRemadeOnDraw() { return std::exchange(remadeOnDraw_, Remakes{}); }
+
 }  // namespace fw

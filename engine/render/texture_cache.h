@@ -59,6 +59,16 @@ class TextureCache {
     /// Releases the least recently drawn idle textures beyond the budget; the bytes released.
     size_t Trim(double now, uint64_t frame);
 
+    /// Counts a released texture made again by a draw, which waited `seconds` for it: its screen came
+    /// back before the warm-up got to it.
+    void NoteRemadeOnDraw(double seconds);
+    struct Remakes {
+        int count = 0;
+        double seconds = 0.0;
+    };
+    /// The remakes on the draw since the last call.
+    Remakes TakeRemadeOnDraw();
+
     size_t trackedCount() const { return entries_.size(); }
     size_t trackedBytes() const { return trackedBytes_; }
 
@@ -67,6 +77,7 @@ class TextureCache {
     /// Least recently drawn first.
     std::list<Entry> entries_;
     size_t trackedBytes_ = 0;
+    Remakes remadeOnDraw_;
 };
 
 }  // namespace fw
