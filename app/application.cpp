@@ -12,6 +12,8 @@
 #include "app/driver/ad_commands.h"
 #include "app/driver/driver.h"
 #include "app/driver/platform_commands.h"
+#include "app/driver/rebuild_command.h"
+#include "app/driver/state_command.h"
 #include "app/game_systems.h"
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
@@ -121,7 +123,7 @@ bool Application::StartUp() {
         // The page sizes the canvas; a phone's page draws at its device pixels, not its CSS pixels.
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
-        window_ = SDL_CreateWindow("Fletchwold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_ = SDL_CreateWindow(FW_PRODUCT_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config_.windowWidth, config_.windowHeight, flags);
         if (!window_) {
             fw::Log::Error(std::string("cannot open the window: ") + SDL_GetError());
@@ -145,6 +147,7 @@ bool Application::StartUp() {
     GameSystems::AddTo(*engine_, std::move(renderer), std::move(audio));
 
     PlatformCommands::Install(config_);
+    RebuildCommand::Register();
     RegisterGameScenes();
     if (!engine_->scenes().LoadNow("Load")) {
         fw::Log::Error("the game has no \"Load\" scene");
@@ -226,6 +229,7 @@ void Application::RunDriver() {
     InstallSwitchingProbe();
     driver.SetBeforeFrame([this] { PumpEvents(); });
     AdCommands::Register(*engine_);
+    StateCommand::Register(*engine_);
     driver.Run(std::cin, std::cout, [] { return g_quitSignal != 0; });
 }
 

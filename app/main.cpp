@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "engine/app/product.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // full inventory's windowed peak).
     mallopt(M_ARENA_MAX, 1);
 #endif
+    fw::Product::SetName(FW_PRODUCT_NAME);  // before anything logs or finds its folders
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = fletchwold::CommandLine::Parse(args);
     if (!parsed.error.empty()) {

@@ -141,7 +141,10 @@ void Bullet::OnContact(fw::Collider2D* struck) {
         const float side = transform()->localScale().x < 0.0f ? 1.0f : -1.0f;
         MatchLink::ShowText(*actor, transform()->position() + glm::vec3(side, kHeadShotTextHeight, 0.0f),
                             TextData::HEAD_SHOT);
-        if (actor->InGameType == fletchwold::InGameType::ENEMY) ++DataManager::Instance().MatchData.HeadShots;
+        // Only a battle still being fought counts: a head hit by an arrow still flying after the end would
+        // change the statistics the result has already paid.
+        if (actor->InGameType == fletchwold::InGameType::ENEMY && MatchLink::IsPlaying(*actor))
+            ++DataManager::Instance().MatchData.HeadShots;
         partHit = true;
     }
     for (const char* partTag : kPartTags) {

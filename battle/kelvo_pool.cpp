@@ -18,7 +18,7 @@ std::string TemplateName(const std::string& path) {
 }
 }  // namespace
 
-KelvoPool::Pool::Pool(std::string prefab, int initialQty) : prefab(std::move(prefab)) {
+KelvoPool::Pool::Pool(std::string templatePath, int initialQty) : prefab(std::move(templatePath)) {
     inactive.reserve(initialQty > 0 ? static_cast<size_t>(initialQty) : 0);
 }
 

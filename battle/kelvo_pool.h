@@ -34,7 +34,7 @@ class KelvoPool {
     /// The inactive copies of one template.
     class Pool {
       public:
-        Pool(std::string prefab, int initialQty);
+        Pool(std::string templatePath, int initialQty);
         /// An active copy under `parent` (local placement kept): a waiting one, else a new one named
         /// "<template name> (<n>)".
         fw::GameObject* Spawn(fw::Transform* parent);

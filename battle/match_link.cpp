@@ -30,6 +30,11 @@ bool MatchLink::AvailSecondChance(const BaseController& from) {
     return pc && pc->AvailSecondChance();
 }
 
+bool MatchLink::IsDecided(const BaseController& from) {
+    const fletchwold::PlayController* pc = Controller(from);
+    return pc && pc->IsDecided();
+}
+
 void MatchLink::OnGameOver(const BaseController& from) {
     if (fletchwold::PlayController* pc = Controller(from)) pc->OnGameOver();
 }

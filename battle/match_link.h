@@ -30,6 +30,8 @@ class MatchLink {
     /// Whether the tower's shield object is active.
     static bool IsShieldUp(const BaseController& from);
     static bool AvailSecondChance(const BaseController& from);
+    /// Whether the battle's victory or defeat has begun (false without a match controller).
+    static bool IsDecided(const BaseController& from);
     /// The archer or the tower has fallen.
     static void OnGameOver(const BaseController& from);
     /// Reports a dead enemy to the match controller (nothing for other archers).

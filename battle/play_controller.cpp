@@ -6,6 +6,7 @@
 #include "battle/enemy.h"
 #include "battle/ingame_effect.h"
 #include "battle/level_controller.h"
+#include "battle/match_dialogs.h"
 #include "battle/match_link.h"
 #include "battle/player.h"
 #include "battle/tower.h"
@@ -17,6 +18,7 @@
 #include "core/preference.h"
 #include "engine/app/random.h"
 #include "engine/app/time.h"
+#include "engine/object/installed.h"
 #include "engine/object/templates.h"
 #include "engine/render/camera.h"
 #include "engine/tween/camera_tweens.h"
@@ -42,8 +44,8 @@ void LogEvent(const std::string& name) {
     if (AnalyticsController* analytics = GameController::AnalyticsController.Get()) analytics->LogEvent(name);
 }
 
-void Open(const std::function<void()>& show) {
-    if (show) show();
+void Open(void (MatchDialogs::*show)()) {
+    if (MatchDialogs* dialogs = fw::Installed<MatchDialogs>::Get()) (dialogs->*show)();
 }
 
 /// Whether the first mission (the win itself) of the stage was already achieved; a stage outside the
@@ -77,6 +79,8 @@ void PlayController::OnStageOpen() {
 }
 
 void PlayController::StartGame() {
+    static int battlesStarted = 0;
+    _battleNumber = ++battlesStarted;
     ResetGame();
     GameStatus = fletchwold::GameStatus::PLAY;
     if (fletchwold::LevelController* level = LevelController.Get()) level->StartLevel(Match().Stage);
@@ -93,6 +97,7 @@ void PlayController::ResetGame() {
     if (Player) Player->SetUpCharacter(0);
     if (Tower) Tower->SetUpTower(0);
     NumSecondChance = 1;
+    _end = End::None;
     Match().Reset();
     for (const fw::Ref<Enemy>& enemy : _listEnemy) {
         if (enemy) fw::Destroy(enemy->gameObject());
@@ -120,7 +125,7 @@ void PlayController::KillEnemy(Enemy* enemy) {
                                     [enemy](const fw::Ref<Enemy>& e) { return !e || e.Get() == enemy; }),
                      _listEnemy.end());
     if (_listEnemy.empty() && LevelController && LevelController->LastWave &&
-        GameStatus == fletchwold::GameStatus::PLAY) {
+        GameStatus == fletchwold::GameStatus::PLAY && !IsDecided()) {
         StartRoutine(Victory());
     }
     Match().EnemyDestroy += 1;
@@ -156,6 +161,7 @@ std::vector<Enemy*> PlayController::FindNearEnemy(const glm::vec2& position, flo
 }
 
 void PlayController::OnGameOver() {
+    if (IsDecided()) return;
     if (CharacterController) CharacterController->ResetGame();
     StartRoutine(AvailSecondChance() ? SecondChance() : Defeat());
     NumSecondChance -= 1;
@@ -163,7 +169,7 @@ void PlayController::OnGameOver() {
 
 bool PlayController::AvailSecondChance() const {
     const MatchData& match = Match();
-    return NumSecondChance > 0 && match.EnemyDestroy > match.TotalEnemy / 2;
+    return !IsDecided() && NumSecondChance > 0 && match.EnemyDestroy > match.TotalEnemy / 2;
 }
 
 void PlayController::OnSecondChance() {
@@ -174,9 +180,14 @@ void PlayController::OnSecondChance() {
     if (UIPlay) UIPlay->UpdateProgressGame();
 }
 
-void PlayController::SetPause() { GameStatus = fletchwold::GameStatus::PAUSE; }
+bool PlayController::SetPause() {
+    if (GameStatus != fletchwold::GameStatus::PLAY) return false;
+    GameStatus = fletchwold::GameStatus::PAUSE;
+    return true;
+}
 
 void PlayController::Resume() {
+    if (GameStatus != fletchwold::GameStatus::PAUSE) return;
     fw::Time::SetTimeScale(1.0f);
     GameStatus = fletchwold::GameStatus::PLAY;
 }
@@ -187,6 +198,7 @@ void PlayController::ActiveShield() {
 }
 
 fw::Routine PlayController::Victory() {
+    _end = End::Victory;
     DataGame& game = Preference::Instance().DataGame;
     if (game.IsTutorial) {
         game.IsTutorial = false;
@@ -215,17 +227,20 @@ fw::Routine PlayController::Victory() {
 
     co_await fw::WaitForSeconds{2.0f};
     // The first mission is the win itself, recorded by the result dialog: a first win opens the spin.
-    Open(FirstMissionDone(Match().Stage) ? Dialogs.ShowGameOver : Dialogs.ShowSpin);
+    Open(FirstMissionDone(Match().Stage) ? &MatchDialogs::ShowGameOver : &MatchDialogs::ShowSpin);
 }
 
 fw::Routine PlayController::SecondChance() {
     GameStatus = fletchwold::GameStatus::WAIT;
     co_await fw::WaitForSeconds{0.5f};
-    Open(Dialogs.ShowSecondChance);
+    // The other actor's fall may have lost the battle meanwhile (the tower's last blast): no offer then.
+    if (IsDecided()) co_return;
+    Open(&MatchDialogs::ShowSecondChance);
     GameStatus = fletchwold::GameStatus::PAUSE;
 }
 
 fw::Routine PlayController::Defeat() {
+    _end = End::Defeat;
     if (UIPlay) UIPlay->HideLayout();
     Match().IsWin = false;
     fw::Time::SetTimeScale(1.0f);
@@ -241,7 +256,7 @@ fw::Routine PlayController::Defeat() {
 
     co_await fw::WaitForSeconds{2.0f};
     GameStatus = fletchwold::GameStatus::GAMEOVER;
-    Open(Dialogs.ShowGameOver);
+    Open(&MatchDialogs::ShowGameOver);
     LogLevelEvent("lose_game_level_");
 }
 
@@ -257,6 +272,8 @@ void PlayController::Inspect(fw::InspectWriter& out) const {
     out.Field("ShieldActive", Shield && Shield->activeSelf());
     out.Field("ListProjectiles", static_cast<int>(ListProjectiles.size()));
     out.Field("HasTutorial", static_cast<bool>(TutGroup));
+    out.Field("BattleNumber", _battleNumber);
+    out.Field("End", _end == End::Victory ? "victory" : (_end == End::Defeat ? "defeat" : "none"));
     // The battle's statistics, so a driven battle can be judged from outside.
     const fletchwold::MatchData& stats = DataManager::Instance().MatchData;
     out.Field("TotalEnemy", stats.TotalEnemy);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/game_status.h"
-#include "battle/match_dialogs.h"
 #include "core/stage_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -54,8 +53,6 @@ class PlayController : public StageController {
     fw::Ref<fletchwold::TutGroup> TutGroup;
     /// Template of the tutorial hint.
     std::string GoTut = "Prefabs/TutGroup";
-    /// How the end-of-match dialogs are opened (handed in by the scene builder).
-    MatchDialogs Dialogs;
 
     /// Seconds the shield protects the tower after one activation.
     static constexpr float kShieldSeconds = 5.0f;
@@ -82,15 +79,24 @@ class PlayController : public StageController {
     std::vector<Enemy*> FindNearEnemy(const glm::vec2& position, float distance) const;
 
     /// The archer or the tower has fallen: the second chance if it is still available, else the
-    /// defeat. Uses up the second chance either way.
+    /// defeat. Uses up the second chance either way. Nothing once the battle's end is decided: a fall
+    /// after the victory has begun (the tower's last blast) or a second report of the defeat.
     void OnGameOver();
-    /// A second chance remains and more than half of the level's enemies are dead.
+    /// A second chance remains, more than half of the level's enemies are dead and the battle's end is
+    /// not decided yet.
     bool AvailSecondChance() const;
     /// The player took the second chance: play resumes with archer and tower at full health.
     void OnSecondChance();
-    void SetPause();
-    /// Back to PLAY at normal speed.
+    /// PLAY becomes PAUSE; false (and nothing changes) in any other status, so only a running battle
+    /// can be paused.
+    bool SetPause();
+    /// PAUSE goes back to PLAY at normal speed; nothing in any other status, so a resume never brings a
+    /// waiting or ended battle back to life.
     void Resume();
+    /// The victory or the defeat has begun; from then on nothing changes how the battle ends.
+    bool IsDecided() const { return _end != End::None; }
+    /// Which battle since launch this controller runs (1 for the first); 0 before its start.
+    int BattleNumber() const { return _battleNumber; }
     /// Raises the shield for kShieldSeconds (a second activation restarts it).
     void ActiveShield();
 
@@ -110,8 +116,15 @@ class PlayController : public StageController {
     /// Logs `prefix` followed by the 1-based stage number on every fifth stage.
     void LogLevelEvent(const std::string& prefix) const;
 
+    /// How the battle ends, decided once: by the first victory or defeat routine to begin.
+    enum class End { None, Victory, Defeat };
+
     std::vector<fw::Ref<Enemy>> _listEnemy;
     float _timeShield = 0.0f;
+    End _end = End::None;
+    /// Which battle of the run this is (1 for the first StartGame since launch), so an observer tells a
+    /// replayed battle from the one before it.
+    int _battleNumber = 0;
 };
 
 }  // namespace fletchwold

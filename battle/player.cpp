@@ -95,6 +95,9 @@ void Player::SetFullHP() {
 }
 
 void Player::RealyDead() {
+    // The tower's last blast comes up to 2.1 s after its fall: by then the battle may be won, or lost
+    // already through the archer, and neither may be told again.
+    if (MatchLink::IsDecided(*this)) return;
     MatchLink::PlayDeadVibrate();
     const bool secondChance = MatchLink::AvailSecondChance(*this);
     MatchLink::OnGameOver(*this);
@@ -102,7 +105,7 @@ void Player::RealyDead() {
 }
 
 void Player::GameOver() {
-    if (!IsDead || !MatchLink::IsPlaying(*this)) return;
+    if (!IsDead || !MatchLink::IsPlaying(*this) || MatchLink::IsDecided(*this)) return;
     MatchLink::OnGameOver(*this);
     Character::RealyDead();
 }

@@ -1,6 +1,7 @@
 #include "battle/ui_play.h"
 
 #include "battle/battle_banner.h"
+#include "battle/match_dialogs.h"
 #include "battle/play_controller.h"
 #include "battle/player.h"
 #include "battle/prefab_controller.h"
@@ -12,6 +13,7 @@
 #include "core/property_type.h"
 #include "core/text_data.h"
 #include "engine/app/time.h"
+#include "engine/object/installed.h"
 #include "engine/object/templates.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
@@ -29,9 +31,9 @@ void UIPlay::Awake() {
     if (ButtonPause) {
         ButtonPause->onClick().AddListener([self] {
             fletchwold::PlayController* match = self ? self->PlayController.Get() : nullptr;
-            if (!match) return;
-            match->SetPause();
-            if (match->Dialogs.ShowPause) match->Dialogs.ShowPause();
+            // Only a running battle pauses: not while it waits for the second chance or ends.
+            if (!match || !match->SetPause()) return;
+            if (MatchDialogs* dialogs = fw::Installed<MatchDialogs>::Get()) dialogs->ShowPause();
         });
     }
     for (const fw::Ref<SkillItem>& item : SkillItems) {

@@ -5,6 +5,8 @@
 
 #include "core/format_util.h"
 #include "core/game_controller.h"
+#include "core/match_locator.h"
+#include "engine/object/installed.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -41,7 +43,8 @@ fletchwold::GameController* BaseController::GameController() const {
 }
 
 fletchwold::PlayController* BaseController::PlayController() const {
-    return MatchControllerSource ? MatchControllerSource() : nullptr;
+    const MatchLocator* locator = fw::Installed<MatchLocator>::Get();
+    return locator ? locator->CurrentMatch() : nullptr;
 }
 
 fw::GameObject* BaseController::InstantiatePrefab(const std::string& resources) {

@@ -25,12 +25,9 @@ class BaseController : public fw::Behaviour {
   public:
     /// The hub, cached in this class's own static reference after the first search.
     fletchwold::GameController* GameController() const;
-    /// The battle scene's controller as the scene manager last recorded it; empty outside the battle
-    /// scene (and before the hub's scene manager exists).
+    /// The battle scene's controller as the installed MatchLocator reports it; null outside the battle
+    /// scene (and when no locator is installed).
     fletchwold::PlayController* PlayController() const;
-    /// Where PlayController() reads the battle's controller. The scene manager (a menus class, which this
-    /// layer cannot see) installs it when it is created; empty until then, so the answer is null.
-    static inline std::function<fletchwold::PlayController*()> MatchControllerSource;
 
     /// A new copy of the template at `resources` ("Prefabs/..."), at the root of the active scene;
     /// null for an unknown path.

@@ -11,6 +11,7 @@
 #include "core/toast_sink.h"
 #include "engine/app/log.h"
 #include "engine/app/screen.h"
+#include "engine/object/installed.h"
 #include "engine/object/world.h"
 
 namespace fletchwold {
@@ -20,10 +21,6 @@ namespace {
 constexpr const char* kSuperPackage = "fletchwold.product.superoffer";
 // A screen this much wider than tall, or more, is laid out with the height fixed.
 constexpr float kWideAspect = 0.56f;
-
-void Run(const std::function<void()>& handler) {
-    if (handler) handler();
-}
 }  // namespace
 
 fw::Ref<fletchwold::DialogManager> GameController::DialogManager;
@@ -84,9 +81,9 @@ void GameController::PurchaseSuccess(const std::string& product) {
     game.IsMakePurchase = true;
 
     if (product == kSuperPackage) {
-        Run(PurchaseScreens::HideOffer);
+        if (PurchaseScreens* screens = fw::Installed<PurchaseScreens>::Get()) screens->HideOffer();
         game.IsPurchaseOffer = true;
-        Run(PurchaseScreens::HideOfferButton);
+        if (PurchaseScreens* screens = fw::Installed<PurchaseScreens>::Get()) screens->HideOfferButton();
         DataManager& data = DataManager::Instance();
         data.ArcherWarning = true;
         for (PropertyType type : {PropertyType::ARMOR, PropertyType::RING, PropertyType::BOW}) {
@@ -102,7 +99,7 @@ void GameController::PurchaseSuccess(const std::string& product) {
 
     if (const auto row = DataManager::Instance().GetProductInfo(product))
         DataManager::Instance().EarnGem(row->Value);
-    Run(PurchaseScreens::FlyGems);
+    if (PurchaseScreens* screens = fw::Installed<PurchaseScreens>::Get()) screens->FlyGems();
 }
 
 }  // namespace fletchwold

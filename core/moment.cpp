@@ -20,6 +20,12 @@ int64_t Moment::EncodeTagged(int64_t localTicks) {
     return TagUtc(fw::Clock::Current().LocalToUtc(localTicks));
 }
 
+std::optional<int64_t> Moment::TryDecodeTagged(int64_t tagged) {
+    const auto utcTicks = static_cast<int64_t>(static_cast<uint64_t>(tagged) & kTickMask);
+    if (utcTicks > kMaxTicks) return std::nullopt;
+    return DecodeTagged(tagged);
+}
+
 int64_t Moment::DecodeTagged(int64_t tagged) {
     const auto utcTicks = static_cast<int64_t>(static_cast<uint64_t>(tagged) & kTickMask);
     return fw::Clock::Current().UtcToLocal(utcTicks);

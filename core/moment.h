@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 namespace fletchwold {
 
@@ -18,6 +19,12 @@ class Moment {
     static int64_t EncodeTagged(int64_t localTicks);
     /// A tagged UTC tick count (top two bits masked off, whatever they hold) as a local tick count.
     static int64_t DecodeTagged(int64_t tagged);
+    /// DecodeTagged, or nothing when the masked ticks lie past the last instant of year 9999 (no
+    /// calendar date). A plain tick count without the tag decodes as itself.
+    static std::optional<int64_t> TryDecodeTagged(int64_t tagged);
+
+    /// The ticks of 9999-12-31 23:59:59.9999999, the last instant a moment can name.
+    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 };
 
 }  // namespace fletchwold

@@ -7,7 +7,7 @@ namespace fletchwold {
 /// OnStageClose on the current controller before another scene starts loading, and OnStageOpen on the
 /// new one once its scene is ready and the loading overlay has begun to fade.
 class StageController : public BaseController {
-public:
+  public:
     virtual void OnStageOpen() {}
     virtual void OnStageClose() {}
 };

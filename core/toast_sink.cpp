@@ -1,20 +1,11 @@
 #include "core/toast_sink.h"
 
-#include <utility>
+#include "engine/object/installed.h"
 
 namespace fletchwold {
 
 void ToastSink::Show(const std::string& message) {
-    // Copied so that a handler which replaces itself while it runs stays alive until it returns.
-    const Handler handler = CurrentHandler();
-    if (handler) handler(message);
-}
-
-void ToastSink::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
-
-ToastSink::Handler& ToastSink::CurrentHandler() {
-    static Handler handler;
-    return handler;
+    if (ToastSink* sink = fw::Installed<ToastSink>::Get()) sink->ShowToast(message);
 }
 
 }  // namespace fletchwold

@@ -1,23 +1,18 @@
 #pragma once
-#include <functional>
 #include <string>
 
 namespace fletchwold {
 
-/// Where the rules send the one message a player ever sees of a refused action. The dialog layer
-/// installs its toast here at start-up; tests install a recorder. With no handler the message is
-/// dropped. Main thread only.
+/// Where the rules send the one message a player ever sees of a refused action. The scenes layer
+/// installs the dialogs' toast (fw::Installed); tests install a recorder. With none installed the
+/// message is dropped. Main thread only.
 class ToastSink {
   public:
-    using Handler = std::function<void(const std::string& message)>;
+    virtual ~ToastSink() = default;
+    virtual void ShowToast(const std::string& message) = 0;
 
-    /// Shows `message` through the installed handler, if any.
+    /// Shows `message` through the installed sink, if any.
     static void Show(const std::string& message);
-    /// Replaces the handler; an empty handler removes it.
-    static void SetHandler(Handler handler);
-
-  private:
-    static Handler& CurrentHandler();
 };
 
 }  // namespace fletchwold

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "core/data_manager.h"
 #include "core/format_util.h"
@@ -21,12 +22,6 @@ namespace fletchwold {
 namespace {
 constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr float kRefreshInterval = 1.0f;
-
-/// A stored tagged moment carries bit 63 and not bit 62; anything else cannot be read.
-bool IsReadableTagged(int64_t tagged) {
-    const uint64_t bits = static_cast<uint64_t>(tagged);
-    return (bits >> 63) == 1 && ((bits >> 62) & 1) == 0;
-}
 
 void SetText(const fw::Ref<fw::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
@@ -94,12 +89,15 @@ void BalanceGroup::CheckEnergy() {
         player.Energy = DataManager::MaxEnergy;
         player.TimeEnergy = Moment::TaggedNow();
     }
-    if (!IsReadableTagged(player.TimeEnergy)) {
+    // Decoded whatever its top bits hold (a plain tick count too); only a moment past the calendar's
+    // end cannot be read, and restarts the clock now.
+    const std::optional<int64_t> decoded = Moment::TryDecodeTagged(player.TimeEnergy);
+    if (!decoded) {
         player.TimeEnergy = Moment::TaggedNow();
         return;
     }
     const int64_t now = Moment::LocalNow();
-    const int64_t since = Moment::DecodeTagged(player.TimeEnergy);
+    const int64_t since = *decoded;
     // Whole seconds only: a part of an interval already run stays counted in TimeEnergy.
     const int64_t elapsed = std::max<int64_t>(now - since, 0) / kTicksPerSecond;
     const int64_t gained = elapsed / SecondsPerEnergy;

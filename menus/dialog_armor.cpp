@@ -36,8 +36,7 @@ void ShowDetail(const std::shared_ptr<PropertyInfo>& item) {
 
 void OpenSlotDetail(const fw::Ref<ArmorItem>& slot) {
     if (!slot || !slot->Button) return;
-    fw::Ref<ArmorItem> tile = slot;
-    slot->Button->onClick().AddListener([tile] {
+    slot->Button->onClick().AddListener([tile = slot] {
         if (tile && tile->PropertyInfo) ShowDetail(tile->PropertyInfo);
     });
 }
@@ -49,9 +48,8 @@ void HideSlot(const fw::Ref<ArmorItem>& slot) {
 void TweenSlider(const fw::Ref<fw::Slider>& slider, float value) {
     if (!slider) return;
     fw::Tweens::Kill(slider.Get());
-    fw::Ref<fw::Slider> target = slider;
-    fw::Tweens::To([target] { return target->value(); }, [target](float v) { target->SetValue(v); }, value,
-                   kSliderTime)
+    fw::Tweens::To([target = slider] { return target->value(); },
+                   [target = slider](float v) { target->SetValue(v); }, value, kSliderTime)
         .SetTarget(slider.Get());
 }
 

@@ -1,22 +1,17 @@
 #pragma once
-#include <functional>
 
 namespace fletchwold {
 
-/// Where a closing dialog asks for the banner advertisement at the bottom to be hidden. The advertising
-/// facade installs the handler when the hub is built; until then the request is dropped. Main thread
-/// only.
+/// Where a closing dialog asks for the banner advertisement at the bottom to be hidden. The scenes layer
+/// installs the advertising facade's answer (fw::Installed); with none installed the request is dropped.
+/// Main thread only.
 class DialogBanner {
   public:
-    using Handler = std::function<void()>;
+    virtual ~DialogBanner() = default;
+    virtual void HideBanner() = 0;
 
-    /// Asks the installed handler, if any, to hide the banner.
+    /// Asks the installed banner, if any, to hide.
     static void Hide();
-    /// Replaces the handler; an empty one removes it.
-    static void SetHideHandler(Handler handler);
-
-  private:
-    static Handler& CurrentHandler();
 };
 
 }  // namespace fletchwold

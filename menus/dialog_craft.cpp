@@ -106,6 +106,8 @@ void DialogCraft::Show(std::shared_ptr<PropertyInfo> propertyInfo) {
 }
 
 void DialogCraft::Hide() {
+    // The craft was applied with its payment; leaving only cuts its animation short.
+    if (_isCraft) CraftDone();
     TDialog::Hide();
     if (MainController* menu = MainController::Current()) {
         if (menu->PlayerUI) menu->PlayerUI->SetUpOutFit();
@@ -165,6 +167,13 @@ void DialogCraft::TapTile(const std::shared_ptr<PropertyInfo>& item) {
 }
 
 void DialogCraft::RefeshInfo() {
+    // An item upgraded in the detail popup shows its new level everywhere it is drawn.
+    for (const fw::Ref<ArmorItem>& tile : ListArmorItems) {
+        if (tile) tile->RefeshInfo();
+    }
+    if (ArmorResult && ArmorResult->PropertyInfo) ArmorResult->RefeshInfo();
+    // While the items fly together the selection stays as it was paid for, the craft button hidden.
+    if (_isCraft) return;
     if (_propertyCraft) {
         ShowIn(ArmorCraft, _propertyCraft);
         SetVisible(ArmorResult, false);
@@ -213,7 +222,7 @@ bool DialogCraft::AvailCraft() const {
 }
 
 void DialogCraft::RequestCraft() {
-    if (!_propertyCraft) return;
+    if (!_propertyCraft || _isCraft) return;
     if (_propertyCraft->CharacterProperty.Star >= DataManager::MaxStar) {
         ToastSink::Show(TextData::MAX_RANK);
         return;
@@ -226,25 +235,33 @@ void DialogCraft::RequestCraft() {
     BeginCraft();
 }
 
-fw::GameObject* DialogCraft::CreateOrb(int tier, const ArmorItem& from) const {
+fw::GameObject* DialogCraft::CreateOrb(int tier, const ArmorItem& from) {
     if (tier < 0 || tier >= static_cast<int>(OrbEffects.size())) return nullptr;
     fw::Transform* canvas = transform()->parent();
     fw::GameObject* orb = fw::Instantiate(OrbEffects[tier], canvas);
     if (!orb) return nullptr;
+    _orbs.emplace_back(orb);
     orb->transform()->SetAsLastSibling();
     orb->transform()->SetPosition(from.transform()->position());
     return orb;
 }
 
 void DialogCraft::BeginCraft() {
-    if (!_propertyCraft || !ArmorCraft || !ArmorResult) return;
+    if (!_propertyCraft || !ArmorCraft || !ArmorResult || _isCraft) return;
     MenuServices::LogEvent("evolution_star_" + std::to_string(_propertyCraft->CharacterProperty.Star + 1));
     if (ButtonCraft) ButtonCraft->gameObject()->SetActive(false);
     _isCraft = true;
+    // The orbs show the ranks the items had when they were paid for.
+    const int craftTier = _propertyCraft->RankId();
+    std::array<int, MaterialCount> materialTiers{};
+    for (int i = 0; i < MaterialCount; ++i) {
+        materialTiers[i] = _propertyMaterial[i] ? _propertyMaterial[i]->RankId() : -1;
+    }
+    ApplyCraft();
+
     const glm::vec3 result = ArmorResult->transform()->position();
     fw::Ref<DialogCraft> self(this);
-
-    if (fw::GameObject* orb = CreateOrb(_propertyCraft->RankId(), *ArmorCraft)) {
+    if (fw::GameObject* orb = CreateOrb(craftTier, *ArmorCraft)) {
         fw::Ref<fw::GameObject> flying(orb);
         fw::Transform* t = orb->transform();
         fw::Tweens::CreateSequence()
@@ -252,21 +269,22 @@ void DialogCraft::BeginCraft() {
             .Append(fw::DOMove(t, result, kOrbFlight))
             .Append(fw::DOScale(t, kOrbSwell, kOrbGrow))
             .Append(fw::DOScale(t, kOrbFlash, kOrbGrow))
-            .AppendCallback([flying, self] {
-                if (flying) fw::Destroy(flying.Get());
+            .AppendCallback([self] {
                 if (self) self->CraftDone();
                 MenuServices::PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_UPGRADE);
             })
             .SetTarget(t);
     } else {
         CraftDone();
+        return;
     }
     fw::DOScale(ArmorCraft->transform(), 0.0f, kTileShrink).SetEase(fw::Ease::Linear);
 
-    for (const fw::Ref<ArmorItem>& material : ArmorMaterial) {
-        if (!material || !material->PropertyInfo) continue;
+    for (int i = 0; i < MaterialCount; ++i) {
+        const fw::Ref<ArmorItem>& material = ArmorMaterial[i];
+        if (!material) continue;
         fw::DOScale(material->transform(), 0.0f, kTileShrink).SetEase(fw::Ease::Linear);
-        fw::GameObject* orb = CreateOrb(material->PropertyInfo->RankId(), *material);
+        fw::GameObject* orb = CreateOrb(materialTiers[i], *material);
         if (!orb) continue;
         fw::Ref<fw::GameObject> flying(orb);
         fw::Transform* t = orb->transform();
@@ -281,18 +299,34 @@ void DialogCraft::BeginCraft() {
     }
 }
 
-void DialogCraft::CraftDone() {
-    if (!_propertyCraft) return;
+void DialogCraft::ApplyCraft() {
     DataManager::Instance().EvolutionProperty(*_propertyCraft);
-    ShowIn(ArmorResult, _propertyCraft);
-    if (ArmorResult) PopEffect::Play(ArmorResult->transform());
-    _isCraft = false;
-    if (GoUnknow) GoUnknow->SetActive(false);
-    for (auto& material : _propertyMaterial) {
+    for (const auto& material : _propertyMaterial) {
         if (material) Player().RemoveProperty(material.get());
-        material = nullptr;
     }
-    _propertyCraft = nullptr;
+}
+
+void DialogCraft::CraftDone() {
+    if (!_isCraft) return;
+    _isCraft = false;
+    for (const fw::Ref<fw::GameObject>& orb : _orbs) {
+        if (!orb) continue;
+        fw::Tweens::Kill(orb->transform());
+        fw::Destroy(orb.Get());
+    }
+    _orbs.clear();
+    for (const fw::Ref<ArmorItem>* tile :
+         {&ArmorCraft, &ArmorMaterial[0], &ArmorMaterial[1], &ArmorMaterial[2]}) {
+        if (*tile) fw::Tweens::Kill((*tile)->transform());
+    }
+    if (_propertyCraft) {
+        ShowIn(ArmorResult, _propertyCraft);
+        if (ArmorResult) PopEffect::Play(ArmorResult->transform());
+    }
+    if (GoUnknow) GoUnknow->SetActive(false);
+    SetVisible(ArmorCraft, false);
+    for (const fw::Ref<ArmorItem>& material : ArmorMaterial) SetVisible(material, false);
+    ClearSelection();
     InitItems();
 }
 

@@ -20,8 +20,10 @@ class ArmorItem;
 struct PropertyInfo;
 
 /// Crafting: raises an item by one star by sacrificing three items of its type whose star is at least
-/// its own, for gems. The four items fly together into the result slot (about 2.1 s); the chosen item
-/// keeps its identity, level, rank and worn state, and the three materials leave the inventory.
+/// its own, for gems. The evolution is applied together with the payment (the chosen item keeps its
+/// identity, level, rank and worn state, and the three materials leave the inventory); then the four
+/// items fly together into the result slot (about 2.1 s), which only shows it. Nothing starts another
+/// craft while they fly; closing the dialog cuts the flight short.
 class DialogCraft : public TDialog {
   public:
     static constexpr int MaterialCount = 3;
@@ -49,11 +51,17 @@ class DialogCraft : public TDialog {
     void Hide() override;
     void InitItems();
     void ResetCraft();
+    /// Redraws the selection and the tiles (the levels of items upgraded meanwhile); during a craft
+    /// only the tiles' levels.
     void RefeshInfo();
     /// The chosen tile and the three material tiles are all on screen.
     bool AvailCraft() const;
+    /// Pays nothing itself: applies the evolution of the paid-for selection at once and starts the orbs.
     void BeginCraft();
+    /// The end of the craft's animation (or its cut): the result shown, the list rebuilt.
     void CraftDone();
+    /// A craft has been paid for and its orbs are still flying.
+    bool IsCrafting() const { return _isCraft; }
 
     std::string TypeName() const override { return "DialogCraft"; }
     void Inspect(fw::InspectWriter& out) const override;
@@ -65,11 +73,15 @@ class DialogCraft : public TDialog {
     void TapTile(const std::shared_ptr<PropertyInfo>& item);
     void RequestCraft();
     void ClearSelection();
-    /// An orb of `tier` on the dialogs' canvas at the place of `from`, outside this dialog.
-    fw::GameObject* CreateOrb(int tier, const ArmorItem& from) const;
+    /// The chosen item one star up, the materials out of the inventory.
+    void ApplyCraft();
+    /// An orb of `tier` on the dialogs' canvas at the place of `from`, outside this dialog; kept in
+    /// _orbs so a cut craft removes it.
+    fw::GameObject* CreateOrb(int tier, const ArmorItem& from);
 
     std::shared_ptr<PropertyInfo> _propertyCraft;
     std::array<std::shared_ptr<PropertyInfo>, MaterialCount> _propertyMaterial;
+    std::vector<fw::Ref<fw::GameObject>> _orbs;
     bool _isCraft = false;
     int _price = 0;
 };

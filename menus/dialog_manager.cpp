@@ -4,8 +4,6 @@
 #include "battle/prefab_controller.h"
 #include "battle/ui_play.h"
 #include "core/game_controller.h"
-#include "core/purchase_screens.h"
-#include "core/toast_sink.h"
 #include "engine/input/input.h"
 #include "engine/object/templates.h"
 #include "engine/object/world.h"
@@ -19,40 +17,25 @@
 
 namespace fletchwold {
 
-void DialogManager::Awake() {
-    fw::Ref<DialogManager> self(this);
-    ToastSink::SetHandler([self](const std::string& message) {
-        if (!self) return;
-        if (fletchwold::Toast* toast = self->Toast()) toast->Show(message);
-    });
-    InstallPurchaseScreens();
+void DialogManager::ShowToast(const std::string& message) {
+    if (fletchwold::Toast* toast = Toast()) toast->Show(message);
 }
 
-void DialogManager::InstallPurchaseScreens() {
-    fw::Ref<DialogManager> self(this);
-    PurchaseScreens::HideOffer = [self] {
-        // Only an offer dialog that was ever made can be on screen.
-        if (self && self->_dialogOffer && self->_dialogOffer->gameObject()->activeSelf())
-            self->_dialogOffer->Hide();
-    };
-    PurchaseScreens::HideOfferButton = [] {
-        MainController* menu = MainController::Current();
-        if (menu && menu->ButtonOffer) menu->ButtonOffer->gameObject()->SetActive(false);
-    };
-    PurchaseScreens::FlyGems = [self] {
-        fletchwold::PrefabController* effects = GameController::PrefabController.Get();
-        auto* balance = fw::World::Current().FindObjectOfType<BalanceGroup>();
-        if (!self || !effects || !balance || !balance->ImageGem) return;
-        effects->StartMoneyEffect(glm::vec2(self->transform()->position()), balance->ImageGem.Get(),
-                                  kPurchaseGems);
-    };
+void DialogManager::HideOffer() {
+    // Only an offer dialog that was ever made can be on screen.
+    if (_dialogOffer && _dialogOffer->gameObject()->activeSelf()) _dialogOffer->Hide();
 }
 
-void DialogManager::OnDestroy() {
-    ToastSink::SetHandler(nullptr);
-    PurchaseScreens::HideOffer = nullptr;
-    PurchaseScreens::HideOfferButton = nullptr;
-    PurchaseScreens::FlyGems = nullptr;
+void DialogManager::HideOfferButton() {
+    MainController* menu = MainController::Current();
+    if (menu && menu->ButtonOffer) menu->ButtonOffer->gameObject()->SetActive(false);
+}
+
+void DialogManager::FlyPurchaseGems() {
+    fletchwold::PrefabController* effects = GameController::PrefabController.Get();
+    auto* balance = fw::World::Current().FindObjectOfType<BalanceGroup>();
+    if (!effects || !balance || !balance->ImageGem) return;
+    effects->StartMoneyEffect(glm::vec2(transform()->position()), balance->ImageGem.Get(), kPurchaseGems);
 }
 
 Popup* DialogManager::CreateDialog(const std::string& prefab) {

@@ -90,6 +90,14 @@ class DialogManager : public BaseController {
     Popup* CreateDialog(const std::string& prefab);
     /// Hides every dialog whose object is active.
     void HideAllDialog();
+    /// Shows `message` in the toast (the rules' ToastSink reaches it).
+    void ShowToast(const std::string& message);
+    /// What a completed purchase changes on screen (the rules' PurchaseScreens reach these): the offer
+    /// dialog closes if it is shown, the main menu's offer button goes for good, gems fly to the
+    /// balance bar if one is on screen.
+    void HideOffer();
+    static void HideOfferButton();
+    void FlyPurchaseGems();
     /// The number of dialogs whose object is active (the loading overlay and the toast included).
     int GetNumberActiveDialog() const;
     /// The open dialog drawn over every other open one, the toast aside; null when none is open.
@@ -108,19 +116,12 @@ class DialogManager : public BaseController {
     void Inspect(fw::InspectWriter& out) const override;
 
   protected:
-    /// Shows the rules' toasts (ToastSink) through this registry's toast, and updates the menus' screens
-    /// for completed purchases (PurchaseScreens), from now on.
-    void Awake() override;
-    void OnDestroy() override;
     /// Reads the back key.
     void Update() override;
 
   private:
     /// Gem icons a completed purchase flies towards the balance bar.
     static constexpr int kPurchaseGems = 20;
-
-    /// The purchase hooks: close the offer dialog, drop the menu's offer button, fly the gems.
-    void InstallPurchaseScreens();
 
     /// The accessors' rule: the cached dialog if it is alive, else a new one from `prefab`.
     template <class T>

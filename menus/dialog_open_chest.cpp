@@ -52,6 +52,9 @@ void DialogOpenChest::Show(int typeBox) {
         if (tile) tile->gameObject()->SetActive(false);
     }
     if (ButtonClose) ButtonClose->gameObject()->SetActive(false);
+    // Credited with the price that was just paid, so no save can hold the one without the other; the
+    // cards only come out 0.55 s later.
+    InitItem();
     StartRoutine(Opening());
 }
 
@@ -69,7 +72,7 @@ fw::Routine DialogOpenChest::Opening() {
     co_await fw::WaitForSeconds{0.2f};
     if (chest) fw::DOScale(chest, 1.3f, 0.1f);
     co_await fw::WaitForSeconds{0.1f};
-    InitItem();
+    for (int i = 0; i < static_cast<int>(_prizes.size()); ++i) ShowPrize(i);
     for (int i = 0; i < PrizeCount(); ++i) {
         if (chest) {
             fw::Ref<DialogOpenChest> self(this);
@@ -128,15 +131,16 @@ DialogOpenChest::Prize DialogOpenChest::DrawPrize(int multiplier) const {
 
 void DialogOpenChest::InitItem() {
     _prizes.clear();
+    _items.clear();
     const int multiplier = static_cast<int>(_typeBox * 1.5f) + 1;
     for (int i = 0; i < PrizeCount(); ++i) {
         const Prize prize = DrawPrize(multiplier);
         _prizes.push_back(prize);
-        Credit(prize, i);
+        _items.push_back(Credit(prize));
     }
 }
 
-void DialogOpenChest::Credit(const Prize& prize, int index) {
+std::shared_ptr<PropertyInfo> DialogOpenChest::Credit(const Prize& prize) {
     DataManager& data = DataManager::Instance();
     std::shared_ptr<PropertyInfo> item;
     switch (prize.Kind) {
@@ -164,11 +168,16 @@ void DialogOpenChest::Credit(const Prize& prize, int index) {
             break;
         }
     }
+    return item;
+}
+
+void DialogOpenChest::ShowPrize(int index) {
     if (index >= static_cast<int>(SpinItems.size()) || !SpinItems[index]) return;
     SpinItem& tile = *SpinItems[index];
-    if (item) {
+    if (const std::shared_ptr<PropertyInfo>& item = _items[static_cast<size_t>(index)]) {
         tile.SetInfo(item->CharacterProperty);
     } else {
+        const Prize& prize = _prizes[static_cast<size_t>(index)];
         tile.SetInfo(static_cast<DialogSpin::SpinType>(prize.Kind), prize.Value);
     }
     tile.gameObject()->SetActive(true);

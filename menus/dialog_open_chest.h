@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,11 @@ class Image;
 namespace fletchwold {
 
 class SpinItem;
+struct PropertyInfo;
 
-/// Opens a chest: the chest squashes, swells and tilts while 3 (common) or 5 (rare, legend) prize cards
-/// fly out; every prize is drawn and credited 0.55 s after the opening starts, whether or not the rest of
-/// the animation is watched.
+/// Opens a chest: every prize is drawn and credited as the chest opens (together with its price, paid
+/// just before), then the chest squashes, swells and tilts while 3 (common) or 5 (rare, legend) prize
+/// cards fly out from 0.55 s on; the animation only shows what was already credited.
 class DialogOpenChest : public Popup {
   public:
     /// What one prize card holds.
@@ -53,8 +55,10 @@ class DialogOpenChest : public Popup {
   private:
     fw::Routine Opening();
     Prize DrawPrize(int multiplier) const;
-    /// Credits the prize and draws it on tile `index`.
-    void Credit(const Prize& prize, int index);
+    /// Credits the prize; the item made for an item prize, else null.
+    std::shared_ptr<PropertyInfo> Credit(const Prize& prize);
+    /// Draws prize `index` on its tile, which comes out of the chest.
+    void ShowPrize(int index);
     /// A currency prize's icons fly from its card to the balance bar on screen, if any.
     void FlyToBar(int index) const;
     int PrizeCount() const;
@@ -63,6 +67,8 @@ class DialogOpenChest : public Popup {
     /// Weights of gold, gems, energy, mana, ring, armor, bow.
     std::vector<int> _probability{30, 10, 15, 15, 10, 10, 10};
     std::vector<Prize> _prizes;
+    /// The item of each prize of _prizes (null for a currency).
+    std::vector<std::shared_ptr<PropertyInfo>> _items;
 };
 
 }  // namespace fletchwold

@@ -24,6 +24,11 @@ void DialogPause::Awake() {
         });
 }
 
+void DialogPause::Update() {
+    const fletchwold::PlayController* match = PlayController();
+    if (!match || match->IsDecided()) Hide();
+}
+
 void DialogPause::Show() {
     Popup::Show();
     MenuServices::ShowBanner(MenuServices::BannerPosition::Bottom);

@@ -1,16 +1,20 @@
 #include "menus/dialog_second_chance.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/play_controller.h"
 #include "battle/player.h"
 #include "battle/tower.h"
 #include "core/game_controller.h"
+#include "engine/app/time.h"
 #include "engine/object/game_object.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/dialog_manager.h"
 #include "menus/menu_services.h"
+#include "services/ads_controller.h"
 
 namespace fletchwold {
 
@@ -34,42 +38,39 @@ void DialogSecondChance::Awake() {
 void DialogSecondChance::Show() {
     Popup::Show();
     ++_showing;
-    StopClock();
     if (ImageClock) ImageClock->SetFillAmount(1.0f);
     if (TextTime) TextTime->SetText(std::to_string(CountdownSeconds));
 }
 
-void DialogSecondChance::Hide() {
-    Popup::Hide();
-    StopClock();
-}
-
-void DialogSecondChance::StopClock() {
-    if (ImageClock) fw::Tweens::Kill(ImageClock.Get());
-}
-
 void DialogSecondChance::OnShowComplete() {
-    if (fw::Image* clock = ImageClock.Get()) {
-        fw::Ref<fw::Image> image(clock);
-        fw::Tweens::To([image] { return image->fillAmount(); },
-                       [image](float fill) { image->SetFillAmount(fill); }, 0.0f,
-                       static_cast<float>(CountdownSeconds))
-            .SetEase(fw::Ease::Linear)
-            .SetUpdate(true)
-            .SetTarget(clock);
-    }
     // On the hub's dialog, not this one: a hidden dialog's routines stop, and the countdown must reach
     // its end to find the dialog closed rather than vanish. It belongs to one showing only.
     if (auto* registry = GameController::DialogManager.Get()) registry->StartRoutine(Countdown());
 }
 
+namespace {
+/// A rewarded video is on screen: the player cannot answer meanwhile, so the offer's time stands still.
+bool VideoPlaying() {
+    const AdsController* ads = GameController::AdsController.Get();
+    return ads && ads->IsRewardedShowing();
+}
+}  // namespace
+
 fw::Routine DialogSecondChance::Countdown() {
     fw::Ref<DialogSecondChance> self(this);
     const int showing = _showing;
-    for (int left = CountdownSeconds - 1; left >= 0; --left) {
-        co_await fw::WaitForSecondsRealtime{1.0f};
-        if (!self || self->_showing != showing) co_return;
-        if (self->TextTime) self->TextTime->SetText(std::to_string(left));
+    // Unscaled time, so a frozen battle does not freeze the offer; the end moves on while a video plays.
+    double end = fw::Time::unscaledTime() + CountdownSeconds;
+    for (;;) {
+        co_await fw::NextFrame{};
+        if (!self || self->_showing != showing || !self->gameObject()->activeSelf()) co_return;
+        if (VideoPlaying()) end += fw::Time::unscaledDeltaTime();
+        const double left = std::max(0.0, end - fw::Time::unscaledTime());
+        // A hair below each whole second, so the frame that reaches it shows the next number.
+        const int shown = static_cast<int>(std::ceil(left - kSecondTolerance));
+        if (self->ImageClock) self->ImageClock->SetFillAmount(static_cast<float>(left / CountdownSeconds));
+        if (self->TextTime) self->TextTime->SetText(std::to_string(std::max(0, shown)));
+        if (shown <= 0) break;
     }
     self->OnGameOver();
     self->Hide();

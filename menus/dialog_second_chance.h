@@ -15,12 +15,15 @@ namespace fletchwold {
 
 /// The offer, once per battle, to revive the fallen archer and tower by watching a rewarded
 /// advertisement, with a six-second countdown on unscaled time that otherwise ends the battle as lost.
+/// The countdown stands still while the video plays, so the video's reward always finds the offer open.
 /// Every showing is one offer: a reward that arrives after that offer ended (declined, run out, or a
 /// later battle) does nothing.
 class DialogSecondChance : public Popup {
   public:
     /// Seconds the player has to choose.
     static constexpr int CountdownSeconds = 6;
+    /// Seconds of rounding forgiven when a frame reaches a whole second of the countdown.
+    static constexpr double kSecondTolerance = 1e-6;
 
     /// The clock whose radial fill shows the time left.
     fw::Ref<fw::Image> ImageClock;
@@ -29,9 +32,8 @@ class DialogSecondChance : public Popup {
 
     /// Opens the offer with a full clock and "6".
     void Show() override;
-    /// Closes at once and stops the clock; the countdown goes on and finds the dialog closed.
-    void Hide() override;
-    /// Starts the clock and the countdown.
+    /// Starts the countdown, which drives the clock's fill and the seconds shown, and stops once the
+    /// dialog is closed.
     void OnShowComplete() override;
     /// Ends the battle as lost, only while the dialog is open: through the tower if it has fallen, else
     /// through the archer.
@@ -47,7 +49,6 @@ class DialogSecondChance : public Popup {
     void WatchAdvertisement();
     void Decline();
     fw::Routine Countdown();
-    void StopClock();
 
     /// Counts the showings, so a late reward can tell whether its offer is still the open one.
     int _showing = 0;

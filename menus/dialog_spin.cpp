@@ -20,6 +20,7 @@
 #include "menus/dialog_game_over.h"
 #include "menus/dialog_manager.h"
 #include "menus/menu_services.h"
+#include "menus/screen_manager.h"
 #include "menus/spin_item.h"
 
 namespace fletchwold {
@@ -112,7 +113,9 @@ void DialogSpin::Show() {
 
 void DialogSpin::Hide() {
     Popup::Hide();
-    if (!PlayController()) return;
+    // Closed because the battle scene is being left: its result belongs to the battle that is going.
+    const ScreenManager* screens = GameController::ScreenManager.Get();
+    if (!PlayController() || (screens && screens->switching())) return;
     if (auto* dialogs = GameController::DialogManager.Get()) {
         if (fletchwold::DialogGameOver* result = dialogs->DialogGameOver()) result->Show();
     }

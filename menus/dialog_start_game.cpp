@@ -52,8 +52,7 @@ void DialogStartGame::Show(int stage) {
         MissionLine::Show(static_cast<int>(i), targets[i], done, !done, TextMission[i], ImageStarMission[i],
                           TextGoldMission[i], StarNormal, StarBlack);
     }
-    if (TextMapName)
-        TextMapName->SetText(UIPlay::StageName(stage));
+    if (TextMapName) TextMapName->SetText(UIPlay::StageName(stage));
     if (_stage > kLastStageWithoutBanner) MenuServices::ShowBanner(MenuServices::BannerPosition::Top);
 }
 

@@ -48,13 +48,6 @@ const char* ScreenManager::SceneName(GAME_SCENE gameScene) {
     return "Load";
 }
 
-void ScreenManager::Awake() {
-    MatchControllerSource = []() -> fletchwold::PlayController* {
-        const ScreenManager* screens = GameController::ScreenManager.Get();
-        return screens ? screens->PlayController.Get() : nullptr;
-    };
-}
-
 void ScreenManager::OpenStage(GAME_SCENE gameScene, std::function<void()> callBack) {
     if (fletchwold::DialogLoad* overlay = Overlay()) overlay->Show(nullptr);
     fw::Time::SetTimeScale(1.0f);
@@ -65,6 +58,7 @@ void ScreenManager::OpenStage(GAME_SCENE gameScene, std::function<void()> callBa
 fw::Routine ScreenManager::Switch(GAME_SCENE gameScene, std::function<void()> callBack) {
     co_await fw::WaitForSeconds{kCloseDelay};
     if (StageController* stage = CurrentStage.Get()) stage->OnStageClose();
+    CloseSceneDialogs();
     GameScene = gameScene;
     const auto loading = fw::Engine::Current().scenes().LoadAsync(SceneName(gameScene));
     while (loading && !loading->isDone) co_await fw::WaitForEndOfFrame{};
@@ -75,6 +69,17 @@ fw::Routine ScreenManager::Switch(GAME_SCENE gameScene, std::function<void()> ca
     // to hand it here.
     if (callBack) callBack();
     if (StageController* stage = CurrentStage.Get()) stage->OnStageOpen();
+}
+
+void ScreenManager::CloseSceneDialogs() {
+    fletchwold::DialogManager* dialogs = GameController::DialogManager.Get();
+    if (!dialogs) return;
+    const fletchwold::DialogLoad* overlay = dialogs->DialogLoad();
+    // Copied: a dialog's Hide may open another dialog, which would grow the list under the loop.
+    const std::vector<fw::Ref<Popup>> open = dialogs->ListDialogs;
+    for (const fw::Ref<Popup>& dialog : open) {
+        if (dialog && dialog.Get() != overlay && dialog->gameObject()->activeSelf()) dialog->Hide();
+    }
 }
 
 void ScreenManager::RecordStage(GAME_SCENE gameScene) {

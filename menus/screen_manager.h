@@ -42,12 +42,11 @@ class ScreenManager : public BaseController {
     std::string TypeName() const override { return "ScreenManager"; }
     void Inspect(fw::InspectWriter& out) const override;
 
-  protected:
-    /// Installs BaseController::MatchControllerSource: the published scene manager's record.
-    void Awake() override;
-
   private:
     fw::Routine Switch(GAME_SCENE gameScene, std::function<void()> callBack);
+    /// Closes every dialog still open over the scene that is closing (the loading overlay excepted): a
+    /// pause or result dialog belongs to its battle and must not follow the player into the menu.
+    void CloseSceneDialogs();
     /// Records the controller of the scene just loaded.
     void RecordStage(GAME_SCENE gameScene);
 

@@ -24,9 +24,8 @@ void Park(const fw::Ref<fw::RectTransform>& piece, float x, float y) {
 /// Slides one anchored coordinate (0 = x, 1 = y) of a frame piece on game time with the default ease.
 void SlideTo(const fw::Ref<fw::RectTransform>& piece, int axis, float value) {
     if (!piece) return;
-    fw::Ref<fw::RectTransform> target = piece;
-    fw::Tweens::To([target, axis] { return target->anchoredPosition()[axis]; },
-                   [target, axis](float v) {
+    fw::Tweens::To([target = piece, axis] { return target->anchoredPosition()[axis]; },
+                   [target = piece, axis](float v) {
                        glm::vec2 position = target->anchoredPosition();
                        position[axis] = v;
                        target->SetAnchoredPosition(position);

@@ -18,6 +18,7 @@
 #include "presentation/color_yoyo_effect.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 
 namespace fletchwold {
 
@@ -37,6 +38,15 @@ struct GoldPack {
     int value;
 };
 
+/// The packs of the shop's tunables, as many as both lists give.
+std::vector<GoldPack> GoldPacks(const Tunables& balance) {
+    const std::vector<int> gems = balance.Integers("goldPackGems");
+    const std::vector<int> gold = balance.Integers("goldPackGold");
+    std::vector<GoldPack> packs;
+    for (size_t i = 0; i < gems.size() && i < gold.size(); ++i) packs.push_back({gems[i], gold[i]});
+    return packs;
+}
+
 struct ShopLayout {
     glm::vec2 panelSize{2180.0f, 1200.0f};
     glm::vec2 cardSize{380.0f, 380.0f};
@@ -47,13 +57,20 @@ struct ShopLayout {
     float smallStep = 295.0f;
     float productsY = -110.0f;
     float goldY = -410.0f;
+    // The balance values are in assets/Tunables/shop.json.
+    const Tunables& balance = Tunables::Of(DialogShopTemplate::kTunables);
     /// The gem reward's amount per advertisement.
-    int freeGems = 10;
-    std::array<ChestOffer, 3> chests{{{"CommonChest", "common_closed", "COMMON", 1000, 10 * 60},
-                                      {"RareChest", "rare_closed", "RARE", 60, 4 * 3600},
-                                      {"LegendChest", "legend_closed", "LEGEND", 150, 12 * 3600}}};
-    int productTiles = 6;
-    std::array<GoldPack, 4> goldPacks{{{20, 2000}, {50, 5500}, {100, 12000}, {250, 32000}}};
+    int freeGems = balance.Integer("freeGems");
+    std::array<ChestOffer, 3> chests{
+        {{"CommonChest", "common_closed", "COMMON", balance.Integer("commonChestGold"),
+          balance.Integer("commonChestWaitSeconds")},
+         {"RareChest", "rare_closed", "RARE", balance.Integer("rareChestGems"),
+          balance.Integer("rareChestWaitSeconds")},
+         {"LegendChest", "legend_closed", "LEGEND", balance.Integer("legendChestGems"),
+          balance.Integer("legendChestWaitSeconds")}}};
+    /// Every product of the store's table that the shop sells, the starter package included.
+    int productTiles = 7;
+    std::vector<GoldPack> goldPacks = GoldPacks(balance);
 };
 
 fw::GameObject* Card(const std::string& name, fw::Transform* panel, const glm::vec2& size,
@@ -196,6 +213,6 @@ fw::GameObject* BuildShop(fw::Transform* parent) {
 }
 }  // namespace
 
-void DialogShopTemplate::Register() { fw::Templates::Register("Prefabs/DialogShop", BuildShop); }
+void DialogShopTemplate::Register() { fw::Templates::Register(kTemplate, BuildShop); }
 
 }  // namespace fletchwold

@@ -9,54 +9,58 @@
 #include "menus/dialog_tower.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 
 namespace fletchwold {
 
 namespace {
-struct TowerLayout {
-    glm::vec2 panelSize{1200.0f, 900.0f};
-    glm::vec2 towerSize{300.0f, 460.0f};
-    glm::vec2 towerPosition{-300.0f, -20.0f};
-    float infoX = 220.0f;
-    glm::vec2 upgradeSize{420.0f, 130.0f};
-};
-
+// Every size, position, font size and caption is in assets/Tunables/dialog_tower.json.
 fw::GameObject* BuildTower(fw::Transform* parent) {
-    const TowerLayout layout;
+    const Tunables& at = Tunables::Of(DialogTowerTemplate::kTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
+    const glm::vec2 towerPosition = at.Vec2("towerPosition");
+    const float infoX = at.Number("infoX");
     auto* dialog = CreateDialogRoot<DialogTower>("DialogTower", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {560.0f, 130.0f}, {0.0f, top - 20.0f},
+    const float top = 0.5f * panelSize.y;
+    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
                          "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {560.0f, 100.0f}, {0.0f, top - 12.0f}, "TOWER", 54,
-                       MenuWidgets::Ink())
+    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
+                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
         ->SetBold(true);
-    MenuWidgets::Panel("TowerBack", panel, {420.0f, 560.0f}, layout.towerPosition, "Sprites/UI/Panel/inset");
-    dialog->ImageCurrentTower = MenuWidgets::Picture("ImageCurrentTower", panel, layout.towerSize,
-                                                     layout.towerPosition, "Sprites/Battle/tower");
-    dialog->ImageStars = MenuWidgets::Stars("ImageStars", panel, 6, 56.0f, {layout.towerPosition.x, -330.0f});
-    MenuWidgets::Card("InfoBack", panel, {600.0f, 420.0f}, {layout.infoX, 90.0f});
-    dialog->TextLevel =
-        MenuWidgets::Label("TextLevel", panel, {560.0f, 80.0f}, {layout.infoX, 210.0f}, "", 54);
+    MenuWidgets::Panel("TowerBack", panel, at.Vec2("towerBackSize"), towerPosition, "Sprites/UI/Panel/inset");
+    dialog->ImageCurrentTower = MenuWidgets::Picture("ImageCurrentTower", panel, at.Vec2("towerSize"),
+                                                     towerPosition, "Sprites/Battle/tower");
+    // Below the tower's inset, clear of its edge.
+    dialog->ImageStars = MenuWidgets::Stars("ImageStars", panel, at.Integer("starCount"),
+                                            at.Number("starSize"), {towerPosition.x, at.Number("starsY")});
+    MenuWidgets::Card("InfoBack", panel, at.Vec2("infoBackSize"), {infoX, at.Number("infoBackY")});
+    dialog->TextLevel = MenuWidgets::Label("TextLevel", panel, at.Vec2("levelSize"),
+                                           {infoX, at.Number("levelY")}, "", at.Integer("levelFont"));
     dialog->TextLevel->SetBold(true);
-    dialog->TextHP = MenuWidgets::Label("TextHP", panel, {560.0f, 70.0f}, {layout.infoX, 100.0f}, "", 42);
-    dialog->TextUgrrade = MenuWidgets::Label("TextUgrrade", panel, {540.0f, 100.0f}, {layout.infoX, -30.0f},
-                                             "Each level adds 40 HP to the tower", 30);
-    dialog->ButtonUpgrade = MenuWidgets::LabelButton("ButtonUpgrade", panel, layout.upgradeSize,
-                                                     {layout.infoX, -250.0f}, "green", "", 44);
-    MenuWidgets::Picture("ImageGold", dialog->ButtonUpgrade->transform(), {70.0f, 70.0f}, {-120.0f, 0.0f},
+    dialog->TextHP = MenuWidgets::Label("TextHP", panel, at.Vec2("hpSize"), {infoX, at.Number("hpY")}, "",
+                                        at.Integer("hpFont"));
+    dialog->TextUgrrade = MenuWidgets::Label("TextUgrrade", panel, at.Vec2("upgradeTextSize"),
+                                             {infoX, at.Number("upgradeTextY")}, at.Text("upgradeText"),
+                                             at.Integer("upgradeTextFont"));
+    dialog->ButtonUpgrade =
+        MenuWidgets::LabelButton("ButtonUpgrade", panel, at.Vec2("upgradeSize"),
+                                 {infoX, at.Number("upgradeY")}, "green", "", at.Integer("upgradeFont"));
+    fw::Transform* upgrade = dialog->ButtonUpgrade->transform();
+    MenuWidgets::Picture("ImageGold", upgrade, at.Vec2("goldIconSize"), at.Vec2("goldIconPosition"),
                          "Sprites/UI/Currency/gold");
-    dialog->TextPriceUpgrade = MenuWidgets::Label("TextPriceUpgrade", dialog->ButtonUpgrade->transform(),
-                                                  {260.0f, 80.0f}, {40.0f, 0.0f}, "", 46);
+    dialog->TextPriceUpgrade = MenuWidgets::Label("TextPriceUpgrade", upgrade, at.Vec2("priceSize"),
+                                                  at.Vec2("pricePosition"), "", at.Integer("priceFont"));
     dialog->TextPriceUpgrade->SetBold(true);
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f,
-                                                  0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
+    dialog->ButtonClose =
+        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
+                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogTowerTemplate::Register() { fw::Templates::Register("Prefabs/DialogTower", BuildTower); }
+void DialogTowerTemplate::Register() { fw::Templates::Register(kTemplate, BuildTower); }
 
 }  // namespace fletchwold

@@ -1,6 +1,7 @@
 #include "scenes/game_scenes.h"
 
 #include "scenes/dialog_load_template.h"
+#include "scenes/game_links.h"
 #include "scenes/load_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/match_dialog_templates.h"
@@ -12,6 +13,7 @@
 namespace fletchwold {
 
 void RegisterGameScenes() {
+    GameLinks::Install();
     RegisterLoadScene();
     RegisterMainScene();
     RegisterPlayScene();

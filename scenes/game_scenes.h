@@ -3,7 +3,8 @@
 namespace fletchwold {
 
 /// Registers every scene ("Load", "Main", "Play") and every template of the game with the engine.
-/// Call once before the first scene loads.
+/// Installs the links the lower layers call up through (GameLinks). Call once before the first scene
+/// loads.
 void RegisterGameScenes();
 
 }  // namespace fletchwold

@@ -98,11 +98,9 @@ HubService Ads() {
                 fw::GameObject* object = fw::GameObject::Create("AdmobModule", hub.transform());
                 auto* module = object->AddComponent<AdmobModule>(std::make_unique<SimulatedAdNetwork>(
                     SimulatedAdNetwork::StartMode(), object->transform()));
-                auto* ads = fw::GameObject::Create("AdsController", hub.transform())->AddComponent<AdsController>();
+                auto* ads =
+                    fw::GameObject::Create("AdsController", hub.transform())->AddComponent<AdsController>();
                 ads->AdmobModule = module;
-                DialogBanner::SetHideHandler([facade = fw::Ref<AdsController>(ads)] {
-                    if (facade) facade->SetBannerShow(false, AdPosition::Bottom);
-                });
             },
             GameController::AmongDescendants(GameController::AdsController)};
 }

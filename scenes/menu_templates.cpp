@@ -12,6 +12,7 @@
 #include "scenes/dialog_start_game_template.h"
 #include "scenes/dialog_tower_template.h"
 #include "scenes/dialog_world_map_template.h"
+#include "scenes/spin_item_template.h"
 
 namespace fletchwold {
 
@@ -28,6 +29,8 @@ void RegisterMenuTemplates() {
     DialogStartGameTemplate::Register();
     DialogTowerTemplate::Register();
     DialogWorldMapTemplate::Register();
+    // The chest's prize cards are the spin's tiles.
+    SpinItemTemplate::Register();
 }
 
 }  // namespace fletchwold

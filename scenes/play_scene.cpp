@@ -23,11 +23,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas_scaler.h"
-#include "menus/dialog_game_over.h"
-#include "menus/dialog_manager.h"
-#include "menus/dialog_pause.h"
-#include "menus/dialog_second_chance.h"
-#include "menus/dialog_spin.h"
 #include "scenes/battle_banner_template.h"
 #include "scenes/battlefield_actors.h"
 #include "scenes/effect_templates.h"
@@ -210,26 +205,6 @@ CharacterController* BuildAiming(const BattlefieldLayout& layout, PlayController
     return aiming;
 }
 
-/// Opens the dialog that `accessor` of the hub's dialog registry makes.
-template <class T>
-std::function<void()> Opening(T* (DialogManager::*accessor)()) {
-    return [accessor] {
-        if (DialogManager* registry = GameController::DialogManager.Get()) {
-            if (T* dialog = (registry->*accessor)()) dialog->Show();
-        }
-    };
-}
-
-/// How the battle opens the dialogs of the menus layer.
-MatchDialogs Dialogs() {
-    MatchDialogs dialogs;
-    dialogs.ShowGameOver = Opening(&DialogManager::DialogGameOver);
-    dialogs.ShowSecondChance = Opening(&DialogManager::DialogSecondChance);
-    dialogs.ShowSpin = Opening(&DialogManager::DialogSpin);
-    dialogs.ShowPause = Opening(&DialogManager::DialogPause);
-    return dialogs;
-}
-
 void BuildPlayScene(fw::Scene&) {
     PhysicsLayers::Setup();
     const BattlefieldLayout layout;
@@ -256,7 +231,6 @@ void BuildPlayScene(fw::Scene&) {
     match->MainCamera = camera;
     match->Shield = shield;
     match->GoTut = TutorialHintTemplate::PATH;
-    match->Dialogs = Dialogs();
     match->IngameEffect = EffectTemplates::BuildIngameEffect();
     PlayHud::Build(match);
 }

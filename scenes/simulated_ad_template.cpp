@@ -43,7 +43,9 @@ fw::GameObject* BuildAdScreen(fw::Transform* parent) {
     fw::GameObject* canvas = AdCanvas("SimulatedAd", parent);
     auto* screen = canvas->AddComponent<SimulatedAdScreen>();
     // A flat, opaque backdrop that takes every pointer: the game cannot be seen or touched under an ad.
-    CreateStretched("Background", canvas->transform())->AddComponent<fw::Image>()->SetColor(layout.screenColor);
+    CreateStretched("Background", canvas->transform())
+        ->AddComponent<fw::Image>()
+        ->SetColor(layout.screenColor);
     fw::GameObject* card = MenuWidgets::Panel("Card", canvas->transform(), layout.cardSize, {0.0f, 0.0f},
                                               "Sprites/UI/Panel/inset");
     MenuWidgets::Picture("ImageVideo", card->transform(), {220.0f, 220.0f}, {0.0f, 20.0f},

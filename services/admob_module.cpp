@@ -44,7 +44,9 @@ void AdmobModule::Start() {
         self->StartRoutine(self->StartReward(std::exchange(self->_adCallBack, nullptr)));
     };
     events.Closed = [self] {
-        if (self) self->LoadReward();
+        if (!self) return;
+        self->_isShowingReward = false;
+        self->LoadReward();
     };
     _rewardedAds->SetEvents(std::move(events));
     LoadReward();
@@ -76,6 +78,7 @@ bool AdmobModule::IsInterReady() const { return _interstitial && _interstitial->
 void AdmobModule::ShowReward(std::function<void()> callback) {
     if (!IsRewardReady()) return;
     _adCallBack = std::move(callback);
+    _isShowingReward = true;
     _rewardedAds->Show();
     LogShown(true);
 }
@@ -126,6 +129,7 @@ void AdmobModule::Inspect(fw::InspectWriter& out) const {
     out.Field("IsRewardReady", IsRewardReady());
     out.Field("IsInterReady", IsInterReady());
     out.Field("IsWaiting", _isWaiting);
+    out.Field("IsShowingReward", _isShowingReward);
     out.Field("IsLoadBanner", IsLoadBanner);
 }
 

@@ -26,6 +26,8 @@ class AdmobModule : public BaseController {
     void ShowInterstitial(std::function<void()> callback);
     bool IsRewardReady() const;
     bool IsInterReady() const;
+    /// The rewarded video is on screen: shown and not closed yet.
+    bool IsShowingReward() const { return _isShowingReward; }
     /// A rewarded video has been requested and has neither loaded nor failed yet.
     bool IsWaiting() const { return _isWaiting; }
 
@@ -66,6 +68,7 @@ class AdmobModule : public BaseController {
     std::string _bannerID = FW_ADS_BANNER_ID;
     FullScreenAd* _rewardedAds = nullptr;
     bool _isWaiting = false;
+    bool _isShowingReward = false;
     std::unique_ptr<FullScreenAd> _interstitial;
     std::unique_ptr<BannerAd> _bannerView;
 };

@@ -26,6 +26,8 @@ void AdsController::ShowRewarded(std::function<void()> onReward) {
 
 bool AdsController::IsRewardReady() const { return AdmobModule && AdmobModule->IsRewardReady(); }
 
+bool AdsController::IsRewardedShowing() const { return AdmobModule && AdmobModule->IsShowingReward(); }
+
 void AdsController::ShowInterstitial() {
     if (Game().IsMakePurchase) return;
     if (!AvaiWatchInter()) return;

@@ -25,6 +25,8 @@ class AdsController : public BaseController {
     /// never when the video is closed early. Nothing happens (and nothing is shown) when none is ready.
     void ShowRewarded(std::function<void()> onReward);
     bool IsRewardReady() const;
+    /// A rewarded video is on screen (from ShowRewarded until it closes).
+    bool IsRewardedShowing() const;
     /// The interstitial gate: no purchase, the interval passed, one loaded (else a new request).
     void ShowInterstitial();
     /// TimeWatchAds has reached the interval.

@@ -152,11 +152,20 @@ const std::map<std::string, Grammar>& Grammars() {
         {"store", {Kind::Service, {3}, "store finish PRODUCT ok|fail", ServiceArguments}},
         {"events", {Kind::Service, {0}, "events", ServiceArguments}},
         {"notifications", {Kind::Service, {0}, "notifications", ServiceArguments}},
+        {"rebuild", {Kind::Service, {0, 1}, "rebuild [DIR]", ServiceArguments}},
+        {"state", {Kind::Service, {0}, "state", ServiceArguments}},
+        {"help", {Kind::Help, {0}, "help", NoArguments}},
     };
     return grammars;
 }
 
 }  // namespace
+
+std::vector<std::string> CommandParser::Usages() {
+    std::vector<std::string> usages;
+    for (const auto& [word, grammar] : Grammars()) usages.emplace_back(grammar.usage);
+    return usages;
+}
 
 std::optional<std::vector<std::string>> CommandParser::Tokenize(std::string_view line) {
     Words words;

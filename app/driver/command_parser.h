@@ -28,6 +28,8 @@ class CommandParser {
     static constexpr int kMaxTouches = 10;
 
     static Result Parse(std::string_view line);
+    /// The form of every command ("step S", "tap PATH", ...), sorted by command word; what `help` answers.
+    static std::vector<std::string> Usages();
     /// The words of a line; none when a quote is not closed.
     static std::optional<std::vector<std::string>> Tokenize(std::string_view line);
 };

@@ -137,6 +137,13 @@ DriverReply Driver::Dispatch(const DriverCommand& command) {
             return Screenshot(command.text);
         case Kind::Service:
             return Service(command);
+        case Kind::Help: {
+            JsonValue commands = JsonValue::Array();
+            for (const std::string& usage : CommandParser::Usages()) commands.Push(usage);
+            JsonValue fields = JsonValue::Object();
+            fields.Set("commands", std::move(commands));
+            return DriverReply::Ok(std::move(fields));
+        }
     }
     return DriverReply::Fail("unhandled command");
 }

@@ -31,6 +31,7 @@ struct DriverCommand {
         Clock,       ///< clockTicks (set) or seconds (advance)
         Screenshot,  ///< text (the file)
         Service,     ///< text (the command word), args: handled by a registered service command
+        Help,
     };
 
     Kind kind = Kind::Scene;

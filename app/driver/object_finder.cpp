@@ -5,33 +5,42 @@
 namespace fletchwold {
 namespace {
 
-fw::GameObject* MatchFrom(fw::GameObject& candidate, const std::vector<std::string>& names, size_t index);
-
-// The first descendant of `parent` (at any depth, in hierarchy order) named names[index] under which the
-// rest of the names match too.
-fw::GameObject* MatchBelow(const fw::GameObject& parent, const std::vector<std::string>& names,
-                           size_t index) {
-    for (const auto& child : parent.children()) {
-        if (fw::GameObject* found = MatchFrom(*child, names, index)) return found;
-    }
-    return nullptr;
-}
-
-// As MatchBelow, with `candidate` itself tried first.
-fw::GameObject* MatchFrom(fw::GameObject& candidate, const std::vector<std::string>& names, size_t index) {
-    if (!candidate.IsAlive()) return nullptr;
-    if (candidate.name() == names[index]) {
-        fw::GameObject* found =
-            index + 1 == names.size() ? &candidate : MatchBelow(candidate, names, index + 1);
-        if (found) return found;
-    }
-    return MatchBelow(candidate, names, index);
-}
-
 void CollectNamed(fw::GameObject& object, const std::string& name, std::vector<fw::GameObject*>& found) {
     if (!object.IsAlive()) return;
     if (object.name() == name) found.push_back(&object);
     for (const auto& child : object.children()) CollectNamed(*child, name, found);
+}
+
+// The objects named `name` among `tops` and their descendants (with `withTops`) or among their
+// descendants only, in hierarchy order.
+std::vector<fw::GameObject*> Candidates(const std::vector<fw::GameObject*>& tops, bool withTops,
+                                        const std::string& name) {
+    std::vector<fw::GameObject*> found;
+    for (fw::GameObject* top : tops) {
+        if (withTops) {
+            CollectNamed(*top, name, found);
+        } else if (top->IsAlive()) {
+            for (const auto& child : top->children()) CollectNamed(*child, name, found);
+        }
+    }
+    return found;
+}
+
+// The first match of segments[index...] within `tops`: each candidate for this name in turn, until the
+// rest of the path matches below one; a segment with "@N" offers only its N-th candidate.
+fw::GameObject* Match(const std::vector<fw::GameObject*>& tops, bool withTops,
+                      const std::vector<ObjectPath::Segment>& segments, size_t index) {
+    const ObjectPath::Segment& segment = segments[index];
+    std::vector<fw::GameObject*> candidates = Candidates(tops, withTops, segment.name);
+    if (segment.nth) {
+        if (*segment.nth >= candidates.size()) return nullptr;
+        candidates = {candidates[*segment.nth]};
+    }
+    for (fw::GameObject* candidate : candidates) {
+        if (index + 1 == segments.size()) return candidate;
+        if (fw::GameObject* found = Match({candidate}, false, segments, index + 1)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -47,12 +56,11 @@ std::vector<fw::Scene*> ObjectFinder::SearchOrder(const fw::World& world) {
 }
 
 fw::GameObject* ObjectFinder::Resolve(const fw::World& world, const ObjectPath& path) {
+    std::vector<fw::GameObject*> roots;
     for (fw::Scene* scene : SearchOrder(world)) {
-        for (const auto& root : scene->roots()) {
-            if (fw::GameObject* found = MatchFrom(*root, path.names(), 0)) return found;
-        }
+        for (const auto& root : scene->roots()) roots.push_back(root.get());
     }
-    return nullptr;
+    return path.segments().empty() ? nullptr : Match(roots, true, path.segments(), 0);
 }
 
 std::vector<fw::GameObject*> ObjectFinder::FindAll(const fw::World& world, const std::string& name) {

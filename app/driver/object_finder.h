@@ -22,7 +22,9 @@ class ObjectFinder {
 
     /// The first object, in hierarchy order, whose chain of names matches the path: the first name at any
     /// depth, each next one at any depth below the previous match. When the first candidate for a name
-    /// has nothing matching the rest below it, later candidates are tried. Null when nothing matches.
+    /// has nothing matching the rest below it, later candidates are tried; a name with "@N" stands for
+    /// its N-th candidate only (counted over every scene in search order for the first name). Null
+    /// when nothing matches.
     static fw::GameObject* Resolve(const fw::World& world, const ObjectPath& path);
 
     /// Every object with exactly that name, in search order.

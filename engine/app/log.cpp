@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/app/product.h"
+
 namespace fw {
 namespace {
 bool g_enabled = true;
@@ -38,7 +40,7 @@ void Log::Write(Level level, const std::string& message) {
         sink(level, message);
         return;
     }
-    std::fprintf(stderr, "fletchwold %s: %s\n", LevelName(level), message.c_str());
+    std::fprintf(stderr, "%s %s: %s\n", Product::name().c_str(), LevelName(level), message.c_str());
 }
 
 }  // namespace fw

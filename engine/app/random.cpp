@@ -3,7 +3,7 @@
 namespace fw {
 
 std::mt19937_64& Random::Engine() {
-    static std::mt19937_64 engine{0x5eedF1e7c4u};
+    static std::mt19937_64 engine{kStartSeed};
     return engine;
 }
 

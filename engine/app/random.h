@@ -8,6 +8,8 @@ namespace fw {
 /// from its seed (`--seed`). Main thread only.
 class Random {
   public:
+    /// The seed of a run that was given none.
+    static constexpr uint64_t kStartSeed = 0x5eedF1e7c4u;
     /// Reseeds the shared generator.
     static void Seed(uint64_t seed);
     /// Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.

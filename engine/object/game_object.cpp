@@ -39,6 +39,11 @@ GameObject* GameObject::Create(std::string name, std::unique_ptr<Transform> tran
 
 GameObject* GameObject::parentObject() const { return parent_; }
 
+void GameObject::AssertNotWalking() {
+    assert(!walking() &&
+           "the object tree changed during GameObject::Walk: collect what to change, then change it");
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
@@ -67,6 +72,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    AssertNotWalking();
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     auto it =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
@@ -78,6 +84,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
 }
 
 void GameObject::AttachTo(std::unique_ptr<GameObject> self, GameObject* parent, Scene* scene) {
+    AssertNotWalking();
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));

@@ -105,19 +105,43 @@ class GameObject final : public Object {
     GameObject* parentObject() const;
 
     /// Visits this object and its descendants depth-first in sibling order while `visit` returns true.
-    /// Inactive subtrees are skipped unless includeInactive. The tree must not be changed by `visit`.
+    /// Inactive subtrees are skipped unless includeInactive. The tree is locked while a walk runs (see
+    /// WalkLock): `visit` may read anything and request a Destroy (deferred as always), but creating,
+    /// moving or releasing objects is a debug assertion, and in a release build a child added meanwhile is
+    /// visited or not without any memory being touched after it is freed.
     template <class Fn>
     bool Walk(bool includeInactive, Fn&& visit) const {
-        if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return true;
-        if (!visit(*this)) return false;
-        for (const auto& child : children_) {
-            if (!child->Walk(includeInactive, visit)) return false;
-        }
-        return true;
+        const WalkLock lock;
+        return WalkLocked(includeInactive, visit);
     }
+
+    /// Held by anything that iterates over the object tree (Walk, the interface's own walker): while one
+    /// is held the tree's shape must not change. Nested walks hold one each. Main thread only.
+    class WalkLock {
+      public:
+        WalkLock() { ++walkDepth_; }
+        ~WalkLock() { --walkDepth_; }
+        WalkLock(const WalkLock&) = delete;
+        WalkLock& operator=(const WalkLock&) = delete;
+    };
+    /// True while a walk is in progress; the tree's mutators assert it is false.
+    static bool walking() { return walkDepth_ > 0; }
 
   private:
     friend class Transform;
+    template <class Fn>
+    bool WalkLocked(bool includeInactive, Fn& visit) const {
+        if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return true;
+        if (!visit(*this)) return false;
+        // By index, re-reading the size: a vector that grows under a range-for frees the storage it reads.
+        for (size_t i = 0; i < children_.size(); ++i) {
+            if (!children_[i]->WalkLocked(includeInactive, visit)) return false;
+        }
+        return true;
+    }
+    /// Asserts (debug builds) that no walk is iterating over the tree about to change.
+    static void AssertNotWalking();
+
     friend class World;
     friend class Scene;
     GameObject(std::string name, std::unique_ptr<Transform> transform);
@@ -139,6 +163,7 @@ class GameObject final : public Object {
     Transform* transform_ = nullptr;  // also components_[0]
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    static inline int walkDepth_ = 0;
 };
 
 template <class T>

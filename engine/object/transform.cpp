@@ -91,6 +91,7 @@ void Transform::SetSiblingIndex(int index) {
     if (from < 0) return;
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (index == from) return;
+    GameObject::AssertNotWalking();
     auto owned = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(owned));

@@ -254,6 +254,11 @@ void World::Teardown(GameObject& o) {
 
 void World::FlushDestroyed() {
     assert(iterating_ == 0 && "the object tree is released only between frame phases");
+    if (GameObject::walking()) {
+        // Releasing now would free what the walk is reading; the next flush releases them.
+        GameObject::AssertNotWalking();
+        return;
+    }
     while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
         std::vector<Component*> components;
         components.swap(destroyedComponents_);

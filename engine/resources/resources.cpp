@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/app/log.h"
+#include "engine/app/product.h"
 #include "engine/render/render_system.h"
 #include "engine/resources/picture_raster.h"
 #include "engine/resources/sprite_catalogue.h"
@@ -58,10 +59,16 @@ std::string DefaultRoot() {
         base = path;
         SDL_free(path);
     }
+    // The build tree (app/ beside assets/), a folder carried along, or an installed game (bin/ beside
+    // share/<product>/assets).
     const fs::path beside = (fs::path(base) / ".." / "assets").lexically_normal();
     const fs::path inside = (fs::path(base) / "assets").lexically_normal();
+    const fs::path installed =
+        (fs::path(base) / ".." / "share" / Product::name() / "assets").lexically_normal();
     std::error_code error;
-    if (!fs::is_directory(beside, error) && fs::is_directory(inside, error)) return inside.string();
+    for (const fs::path& candidate : {beside, inside, installed}) {
+        if (fs::is_directory(candidate, error)) return candidate.string();
+    }
     return beside.string();
 }
 

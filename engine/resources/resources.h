@@ -17,16 +17,16 @@ namespace fw {
 /// Sprites are loaded on first use and cached: an SVG (rasterized by SDL_image) or else a PNG, made into a
 /// texture on the current engine's render system if it has one (without one, the sprite only carries its
 /// size, so headless logic costs no rasterizing). A catalogued picture is rasterized when it is first drawn
-/// or when the warm-up's worker gets to it (TakePendingPictures), whichever comes first. Pivot, pixels per
-/// unit and nine-slice borders come from
-/// the art catalogue (`catalogue.txt` in the root); sprites it does not list are centred at 100 px a unit.
-/// Main thread only.
+/// or when the warm-up's worker gets to it (TakePendingPictures), whichever comes first. Pivot, pixels
+/// per unit and nine-slice borders come from the art catalogue (`catalogue.txt` in the root); sprites it does
+/// not list are centred at 100 px a unit. Main thread only.
 class Resources {
   public:
     /// Sets the assets root and reads its catalogue; clears the caches.
     static void SetRoot(const std::string& directory);
     /// The root: as set, else $FW_ASSETS_DIR, else the `assets` folder beside the executable's folder
-    /// (`<exe dir>/../assets`) or inside it.
+    /// (`<exe dir>/../assets`) or inside it, else an installed game's
+    /// (`<exe dir>/../share/<product>/assets`, fw::Product).
     static const std::string& root();
 
     /// Whether a resource path stays inside the root: relative, made of non-empty names other than "."

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/app/log.h"
+#include "engine/app/product.h"
 
 namespace fw {
 namespace {
@@ -17,14 +18,14 @@ std::filesystem::path DataFolder::Default() {
     // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules say.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / "fletchwold";
+        return std::filesystem::path(xdg) / Product::name();
     }
     const char* home = std::getenv("HOME");
     if (home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "fletchwold";
+        return std::filesystem::path(home) / ".local" / "share" / Product::name();
     }
     std::error_code error;
-    return std::filesystem::temp_directory_path(error) / "fletchwold";
+    return std::filesystem::temp_directory_path(error) / Product::name();
 }
 
 void DataFolder::SetOverride(const std::filesystem::path& folder) { Override() = folder; }

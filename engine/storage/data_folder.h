@@ -3,8 +3,8 @@
 
 namespace fw {
 
-/// The folder where the game keeps its files: $XDG_DATA_HOME/fletchwold, else
-/// ~/.local/share/fletchwold, unless overridden (the --data-dir flag).
+/// The folder where the game keeps its files: $XDG_DATA_HOME/<product>, else
+/// ~/.local/share/<product> (fw::Product), unless overridden (the --data-dir flag).
 class DataFolder {
   public:
     /// The folder, created (with its parents) if missing. Empty path when it cannot be created.

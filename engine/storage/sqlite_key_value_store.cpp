@@ -35,7 +35,9 @@ bool IsDamage(int code) {
 }
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) {
+SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file,
+                                         std::chrono::milliseconds busyTimeout)
+    : busyTimeout_(busyTimeout) {
     OpenResult result = TryOpen(file);
     if (result == OpenResult::Damaged && MoveAside(file)) {
         result = TryOpen(file);
@@ -67,7 +69,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(const std::filesyst
     // A damaged file must move aside as it is: no checkpoint may fold its journal into it on closing.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Another copy of the game may hold the file for a moment; wait rather than fail at once.
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
     // WAL with a full sync at every commit: a write reported done survives a crash or power loss.
     code = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {

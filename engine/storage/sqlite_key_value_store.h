@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 
 #include "engine/storage/key_value_store.h"
@@ -21,9 +22,13 @@ class SqliteKeyValueStore final : public KeyValueStore {
     /// Default file name inside the data folder.
     static constexpr const char* kFileName = "prefs.sqlite";
 
+    /// How long an operation waits for a file another copy of the game holds for a moment.
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+
     /// Opens or creates the store at `file`. Check IsOpen(): a closed store reads nothing and
-    /// refuses every write.
-    explicit SqliteKeyValueStore(const std::filesystem::path& file);
+    /// refuses every write. `busyTimeout` is how long to wait for a lock held by another process.
+    explicit SqliteKeyValueStore(const std::filesystem::path& file,
+                                 std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -50,6 +55,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
     std::filesystem::path movedAsideTo_;
+    std::chrono::milliseconds busyTimeout_;
 };
 
 }  // namespace fw

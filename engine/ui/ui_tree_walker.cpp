@@ -37,12 +37,14 @@ void Visit(const GameObject& object, UiGraphicVisit inherited,
         const glm::vec4 own = rt->screenRect();
         inherited.clip = inherited.clip ? Intersect(*inherited.clip, own) : own;
     }
-    for (const auto& child : object.children()) Visit(*child, inherited, visit);
+    const auto& children = object.children();
+    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], inherited, visit);
 }
 
 }  // namespace
 
 void UiTreeWalker::Walk(const GameObject& root, const std::function<void(const UiGraphicVisit&)>& visit) {
+    const GameObject::WalkLock lock;
     Visit(root, UiGraphicVisit{}, visit);
 }
 

@@ -1,18 +1,15 @@
 #include "platform/haptics/haptics.h"
 
+#include "platform/device/installed_service.h"
 #include "platform/haptics/desktop_haptics.h"
 
 namespace fletchwold {
 
-namespace {
-Haptics* g_current = nullptr;
-}  // namespace
-
 Haptics& Haptics::Current() {
     static DesktopHaptics fallback;
-    return g_current ? *g_current : fallback;
+    return InstalledService<Haptics>::Current(fallback);
 }
 
-void Haptics::SetCurrent(Haptics* haptics) { g_current = haptics; }
+void Haptics::SetCurrent(Haptics* haptics) { InstalledService<Haptics>::Install(haptics); }
 
 }  // namespace fletchwold

@@ -146,5 +146,25 @@ TEST(ObjectPathTest, SplitsNamesAndKeepsIndexSuffixes) {
     for (const char* bad : {"", "/", "a//b", "/a", "a/"}) EXPECT_FALSE(ObjectPath::Parse(bad)) << bad;
 }
 
+TEST(ObjectPathTest, AnAtAndDigitsPickTheNthMatchAndAnythingElseIsPartOfTheName) {
+    struct Case {
+        const char* text;
+        const char* name;
+        std::optional<size_t> nth;
+    };
+    for (const Case& c :
+         {Case{"Enemy@2", "Enemy", 2}, Case{"Enemy@0", "Enemy", 0},
+          Case{"mail@home", "mail@home", std::nullopt}, Case{"Enemy@", "Enemy@", std::nullopt},
+          Case{"a@b@3", "a@b", 3}, Case{"SkillItems[2]@1", "SkillItems[2]", 1}}) {
+        const auto path = ObjectPath::Parse(c.text);
+        ASSERT_TRUE(path.has_value()) << c.text;
+        EXPECT_EQ(path->segments()[0].name, c.name) << c.text;
+        EXPECT_EQ(path->segments()[0].nth, c.nth) << c.text;
+        EXPECT_EQ(path->ToString(), c.text);
+    }
+    for (const char* bad : {"@1", "a/@0", "Enemy@99999999999999999999999"})
+        EXPECT_FALSE(ObjectPath::Parse(bad)) << bad;
+}
+
 }  // namespace
 }  // namespace fletchwold

@@ -88,6 +88,14 @@ class DriverSessionTest : public ::testing::Test {
         cover->AddComponent<fw::Image>();
         cover->SetActive(false);
         Widget("SkillItems[2]", panel->transform(), {10, 10});
+        // Off the screen's centre, where the taps land.
+        for (const char* label : {"first", "second", "third"}) {
+            fw::GameObject* enemy = Widget("Enemy", panel->transform(), {10, 10});
+            fw::UI::RectOf(enemy)->SetAnchoredPosition({-600.0f, -600.0f});
+            enemy->AddComponent<fw::Text>()->SetText(label);
+        }
+        fw::UI::RectOf(Widget("Button Quit", panel->transform(), {10, 10}))
+            ->SetAnchoredPosition({600.0f, 600.0f});
 
         fw::GameObject* hidden = fw::GameObject::Create("Hidden");
         hidden->SetActive(false);
@@ -148,6 +156,38 @@ TEST_F(DriverSessionTest, ReadsObjectsByPath) {
     EXPECT_EQ(Run("inspect Timer"),
               R"({"ok":true,"components":{"Transform":{},"ShowLater":{"elapsed":0,"pauses":0}}})");
     EXPECT_EQ(Run("world2screen 0 0"), R"({"ok":true,"x":640,"y":360})");
+}
+
+TEST_F(DriverSessionTest, ReachesNamesWithSpacesAndEachOfSameNamedObjects) {
+    EXPECT_NE(Run("get \"Button Quit\"").find(R"("name":"Button Quit")"), std::string::npos);
+    EXPECT_NE(Run("get \"Canvas/Panel/Button Quit\"").find(R"("ok":true)"), std::string::npos);
+    struct Case {
+        const char* path;
+        const char* text;  // null: no such object
+    };
+    for (const Case& c : {Case{"Enemy", "first"}, Case{"Enemy@0", "first"}, Case{"Enemy@2", "third"},
+                          Case{"Panel/Enemy@1", "second"}, Case{"Canvas@0/Enemy@1", "second"},
+                          Case{"Enemy@3", nullptr}, Case{"Panel@1/Enemy", nullptr}}) {
+        const std::string answer = Run(std::string("get ") + c.path);
+        if (c.text) {
+            EXPECT_NE(answer.find(std::string(R"("text":")") + c.text + "\""), std::string::npos)
+                << c.path << ": " << answer;
+        } else {
+            EXPECT_EQ(answer, std::string(R"({"ok":false,"error":"no object at )") + c.path + "\"}")
+                << c.path;
+        }
+    }
+    EXPECT_NE(Run("get SkillItems[2]").find(R"("ok":true)"), std::string::npos) << "an index stays a name";
+}
+
+TEST_F(DriverSessionTest, HelpListsEveryCommand) {
+    const std::string help = Run("help");
+    for (const char* usage : {"step S", "until PATH active|inactive TIMEOUT", "tap PATH", "get PATH",
+                              "find NAME", "tree [PATH]", "stored KEY", "screenshot FILE",
+                              "ad finish reward|close", "store finish PRODUCT ok|fail", "help"}) {
+        EXPECT_NE(help.find(std::string("\"") + usage + "\""), std::string::npos) << usage << " in " << help;
+    }
+    EXPECT_EQ(Run("help me"), R"({"ok":false,"error":"usage: help"})");
 }
 
 TEST_F(DriverSessionTest, TapsThroughTheEventSystem) {

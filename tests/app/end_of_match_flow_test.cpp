@@ -33,6 +33,7 @@
 #include "platform/haptics/desktop_haptics.h"
 #include "scenes/game_scenes.h"
 #include "services/ads_controller.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 namespace {
@@ -40,10 +41,8 @@ namespace {
 class EndOfMatchFlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        fw::Screen::SetSize(1280, 720);
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        fw::Resources::SetRoot(FW_ASSETS_DIR);
         fw::Random::Seed(7);
         engine_ = std::make_unique<fw::Engine>();
         lifecycle_ = std::make_unique<AppLifecycle>(*engine_);
@@ -61,8 +60,7 @@ class EndOfMatchFlowTest : public ::testing::Test {
         driver_.reset();
         lifecycle_.reset();
         engine_.reset();
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
+        GameGlobals::Reset();
     }
 
     std::string Run(const std::string& line) { return driver_->Execute(line).value_or("<no answer>"); }
@@ -266,12 +264,8 @@ class BattleSettingsFlowTest : public EndOfMatchFlowTest,
                                public ::testing::WithParamInterface<BattleOutputs> {
   protected:
     void SetUp() override {
+        EndOfMatchFlowTest::SetUp();  // every global fresh first
         Haptics::SetCurrent(&haptics_);
-        EndOfMatchFlowTest::SetUp();
-    }
-    void TearDown() override {
-        EndOfMatchFlowTest::TearDown();
-        Haptics::SetCurrent(nullptr);
     }
     /// Requests of `kind` the battle made (for `clip`, or any clip when empty).
     int Requests(fw::AudioEvent::Kind kind, const std::string& clip = "") const {
@@ -322,7 +316,12 @@ INSTANTIATE_TEST_SUITE_P(Switches, BattleSettingsFlowTest,
                          ::testing::Values(BattleOutputs{true, true, true},
                                            BattleOutputs{false, false, false},
                                            BattleOutputs{true, false, true},
-                                           BattleOutputs{false, true, false}));
+                                           BattleOutputs{false, true, false}),
+                         [](const auto& test) {
+                             const BattleOutputs& on = test.param;
+                             return std::string(on.music ? "Music" : "NoMusic") +
+                                    (on.sound ? "Sound" : "NoSound") + (on.vibrate ? "Haptics" : "NoHaptics");
+                         });
 
 }  // namespace
 }  // namespace fletchwold

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -98,11 +97,6 @@ class GameProcess {
 
 class PurchaseKillTest : public GameRunTest {
   protected:
-    void TearDown() override {
-        fs::remove_all(Kept());
-        GameRunTest::TearDown();
-    }
-
     /// What the disk holds between two runs.
     struct State {
         bool saved = false;  // a saved game exists
@@ -133,17 +127,6 @@ class PurchaseKillTest : public GameRunTest {
             << R"({"transaction":")" << kTransaction << R"(","product":"fletchwold.package.gem.3"})" << '\n';
     }
 
-    /// Keeps the data folder as it is now, for Restore.
-    void Snapshot() {
-        fs::remove_all(Kept());
-        fs::copy(dataDir_, Kept(), fs::copy_options::recursive);
-    }
-    void Restore() {
-        fs::remove_all(dataDir_);
-        fs::copy(Kept(), dataDir_, fs::copy_options::recursive);
-    }
-    fs::path Kept() const { return dataDir_.string() + "_kept"; }
-
     /// Starts the game, steps to just before the store starts, then steps on and kills the game
     /// `delay` later, in the middle of whatever it is doing; without a delay, once the steps are done
     /// (however slow a loaded machine makes them).
@@ -171,7 +154,8 @@ class PurchaseKillTest : public GameRunTest {
         for (const char* command :
              {"step 2", "tap ButtonShop", "step 1", "tap ProductItems[2]/Button", "step 0.5"}) {
             game.Send(command);
-            ASSERT_NE(game.Answer(), "") << command;
+            const std::string answer = game.Answer();
+            ASSERT_NE(answer.find("\"ok\":true"), std::string::npos) << command << ": " << answer;
         }
         game.Send("store finish fletchwold.package.gem.3 ok");
         if (!delay) {
@@ -204,88 +188,89 @@ class PurchaseKillTest : public GameRunTest {
     }
 };
 
-TEST_F(PurchaseKillTest, KilledAnywhereDuringDeliveryThePurchaseIsGrantedExactlyOnce) {
+/// When a run is killed: this long after the moment the sweep starts from, or, empty, once the game
+/// has answered the step it was given (however slow a loaded machine makes it).
+using KillMoment = std::optional<std::chrono::microseconds>;
+
+/// Every 0.4 ms up to `lastMicroseconds` (a few milliseconds of disk flushes here), then once it is over.
+std::vector<KillMoment> Sweep(int lastMicroseconds) {
+    std::vector<KillMoment> moments;
+    for (int delay = 0; delay <= lastMicroseconds; delay += 400) moments.emplace_back(delay);
+    moments.emplace_back(std::nullopt);
+    return moments;
+}
+std::string MomentName(const ::testing::TestParamInfo<KillMoment>& info) {
+    return info.param ? "At" + std::to_string(info.param->count()) + "us" : std::string("AfterItIsOver");
+}
+
+class PurchaseKillDeliveryTest : public PurchaseKillTest, public ::testing::WithParamInterface<KillMoment> {};
+
+TEST_P(PurchaseKillDeliveryTest, KilledAnywhereDuringDeliveryThePurchaseIsGrantedExactlyOnce) {
     // The gems of a new game, from a start without any purchase.
     StartAndQuit();
     const int baseGems = Read().gems;
 
-    // Every 0.4 ms through the delivery (a few milliseconds of disk flushes here), and once it is over.
-    std::vector<std::optional<std::chrono::microseconds>> delays;
-    for (int delay = 0; delay <= 12'000; delay += 400) delays.emplace_back(delay);
-    delays.emplace_back(std::nullopt);
-    std::set<std::string> seen;
-    for (const auto& delay : delays) {
-        SCOPED_TRACE(delay ? "killed " + std::to_string(delay->count()) + " us into the delivery"
-                           : std::string("killed after the delivery"));
-        PaidButNotDelivered();
-        StartAndKill(delay);
-        const State first = Read();
-        ExpectSound(first, baseGems);
-        seen.insert(!first.saved || !first.listsTransaction ? "before the grant was saved"
-                    : first.open                            ? "saved, not yet closed"
-                                                            : "closed");
-        // Killed again during the next start, then started for good.
-        StartAndKill(delay ? std::optional(*delay / 2) : std::nullopt);
-        ExpectSound(Read(), baseGems);
-        StartAndQuit();
-        const State last = Read();
-        EXPECT_EQ(last.gems, baseGems + kPackValue);
-        EXPECT_TRUE(last.listsTransaction);
-        EXPECT_FALSE(last.open);
+    const KillMoment delay = GetParam();
+    PaidButNotDelivered();
+    StartAndKill(delay);
+    const State first = Read();
+    ExpectSound(first, baseGems);
+    const std::string outcome = !first.saved || !first.listsTransaction ? "before the grant was saved"
+                                : first.open                            ? "saved, not yet closed"
+                                                                        : "closed";
+    RecordProperty("kill_outcome", outcome);
+    // The sweep spans the whole delivery: a kill at once comes before the grant, one after the step
+    // after the close.
+    if (delay && delay->count() == 0) {
+        EXPECT_EQ(outcome, "before the grant was saved");
     }
-    std::string outcomes;
-    for (const std::string& outcome : seen) outcomes += outcome + "; ";
-    RecordProperty("kill_outcomes", outcomes);
-    // The sweep spans the whole delivery: kills before the grant and after the close both happened.
-    EXPECT_TRUE(seen.count("before the grant was saved")) << outcomes;
-    EXPECT_TRUE(seen.count("closed")) << outcomes;
+    if (!delay) {
+        EXPECT_EQ(outcome, "closed");
+    }
+
+    // Killed again during the next start, then started for good.
+    StartAndKill(delay ? std::optional(*delay / 2) : std::nullopt);
+    ExpectSound(Read(), baseGems);
+    StartAndQuit();
+    const State last = Read();
+    EXPECT_EQ(last.gems, baseGems + kPackValue);
+    EXPECT_TRUE(last.listsTransaction);
+    EXPECT_FALSE(last.open);
 }
 
-TEST_F(PurchaseKillTest, KilledAnywhereAfterThePlayerPaysInTheShopThePurchaseIsGrantedExactlyOnce) {
+INSTANTIATE_TEST_SUITE_P(Moments, PurchaseKillDeliveryTest, ::testing::ValuesIn(Sweep(12'000)), MomentName);
+
+class PurchaseKillShopTest : public PurchaseKillTest, public ::testing::WithParamInterface<KillMoment> {};
+
+TEST_P(PurchaseKillShopTest, KilledAnywhereAfterThePlayerPaysInTheShopThePurchaseIsGrantedExactlyOnce) {
     StartAndQuit();
     PassTutorial();
-    {
-        GameProcess probe(dataDir_);
-        probe.Send("step 2");
-        probe.Answer();
-        probe.Send("find ButtonShop");
-        const bool hasShop = probe.Answer().find("ButtonShop") != std::string::npos;
-        probe.Finish();
-        if (!hasShop) GTEST_SKIP() << "this build's main menu has no shop yet";
-    }
     const int baseGems = Read().gems;
-    Snapshot();
 
-    std::set<std::string> seen;
-    std::vector<std::optional<std::chrono::microseconds>> delays;
-    for (int delay = 0; delay <= 8'000; delay += 400) delays.emplace_back(delay);
-    delays.emplace_back(std::nullopt);
-    for (const auto& delay : delays) {
-        SCOPED_TRACE(delay ? "killed " + std::to_string(delay->count()) + " us after paying"
-                           : std::string("killed once the purchase is over"));
-        Restore();
-        BuyAndKill(delay);
-        const State killed = Read();
-        const bool granted = killed.gems == baseGems + kPackValue;
-        EXPECT_TRUE(killed.gems == baseGems || granted) << killed.gems;
-        EXPECT_EQ(granted, killed.listsTransaction) << "a grant is saved with its transaction";
-        // Killed before the store recorded the payment, the purchase never happened; from then on it
-        // is either granted or still open at the store.
-        const bool paid = granted || killed.open;
-        seen.insert(!paid         ? "before the store recorded it"
-                    : !granted    ? "recorded, not yet granted"
-                    : killed.open ? "granted, not yet closed"
-                                  : "closed");
-        StartAndQuit();
-        const State last = Read();
-        EXPECT_EQ(last.gems, paid ? baseGems + kPackValue : baseGems);
-        EXPECT_FALSE(last.open);
+    const KillMoment delay = GetParam();
+    BuyAndKill(delay);
+    const State killed = Read();
+    const bool granted = killed.gems == baseGems + kPackValue;
+    EXPECT_TRUE(killed.gems == baseGems || granted) << killed.gems;
+    EXPECT_EQ(granted, killed.listsTransaction) << "a grant is saved with its transaction";
+    // Killed before the store recorded the payment, the purchase never happened; from then on it
+    // is either granted or still open at the store.
+    const bool paid = granted || killed.open;
+    const std::string outcome = !paid         ? "before the store recorded it"
+                                : !granted    ? "recorded, not yet granted"
+                                : killed.open ? "granted, not yet closed"
+                                              : "closed";
+    RecordProperty("kill_outcome", outcome);
+    if (!delay) {
+        EXPECT_EQ(outcome, "closed") << "the purchase is over once the game stepped on after it";
     }
-    std::string outcomes;
-    for (const std::string& outcome : seen) outcomes += outcome + "; ";
-    RecordProperty("kill_outcomes", outcomes);
-    EXPECT_TRUE(seen.count("closed")) << outcomes;
+    StartAndQuit();
+    const State last = Read();
+    EXPECT_EQ(last.gems, paid ? baseGems + kPackValue : baseGems);
+    EXPECT_FALSE(last.open);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, PurchaseKillShopTest, ::testing::ValuesIn(Sweep(8'000)), MomentName);
 
 }  // namespace
 }  // namespace fletchwold

@@ -22,6 +22,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/tween/tween_system.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold::testing {
 
@@ -30,9 +31,8 @@ namespace fletchwold::testing {
 class ActorFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        DataManager::Instance().MatchData = MatchData();
         fw::Random::Seed(11);
         engine_.AddSystem(std::make_unique<fw::PhysicsSystem>());
         engine_.AddSystem(std::make_unique<fw::TweenSystem>());
@@ -40,8 +40,7 @@ class ActorFixture : public ::testing::Test {
 
     void TearDown() override {
         GameController::PrefabController = nullptr;
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
+        GameGlobals::Reset();
     }
 
     /// A skill that always succeeds (value 100 %) or, with `percent`, that value.

@@ -10,8 +10,11 @@
 
 #include "battle/bullet.h"
 #include "battle/kelvo_pool.h"
+#include "battle/play_controller.h"
 #include "battle/tower.h"
 #include "core/data_manager.h"
+#include "core/match_locator.h"
+#include "engine/object/installed.h"
 #include "engine/object/templates.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
@@ -63,6 +66,24 @@ TEST_F(ArrowTest, OnlyHeadShotsOnEnemiesAreCounted) {
         arrow->OnTriggerEnter2D(Limb(target->transform(), "Head"));
     }
     EXPECT_EQ(DataManager::Instance().MatchData.HeadShots, 1);
+}
+
+TEST_F(ArrowTest, AHeadShotAfterTheBattleEndedCountsNothing) {
+    // An arrow of the rain still falling when the result has paid the battle's head shots.
+    auto* match = fw::GameObject::Create("PlayController")->AddComponent<PlayController>();
+    struct OneMatch : MatchLocator {
+        PlayController* match;
+        explicit OneMatch(PlayController* m) : match(m) {}
+        PlayController* CurrentMatch() const override { return match; }
+    } locator{match};
+    const fw::Installed<MatchLocator>::Scope installed(&locator);
+    for (const GameStatus status : {GameStatus::GAMEOVER, GameStatus::WAIT, GameStatus::PLAY}) {
+        match->GameStatus = status;
+        Character* shooter = MakeArcher(InGameType::PLAYER, 10.0f);
+        Character* target = MakeArcher(InGameType::ENEMY, 100.0f);
+        MakeArrow(shooter->Weapons[0].Get())->OnTriggerEnter2D(Limb(target->transform(), "Head"));
+    }
+    EXPECT_EQ(DataManager::Instance().MatchData.HeadShots, 1) << "only the one in play";
 }
 
 TEST_F(ArrowTest, AProjectileHurtsOnceAndSticksInTheLimbOrTheTower) {

@@ -17,7 +17,7 @@ namespace {
 class EnemyTest : public MatchFixture {
   protected:
     /// A standing enemy with a drawn body, a ground patch, a health bar and a "fire" state, at (3, 1).
-    Enemy* MakeEnemy(int level, bool boss = false) {
+    Enemy* MakeEnemy(int enemyLevel, bool boss = false) {
         fw::GameObject* root = fw::GameObject::Create("Enemy");
         root->transform()->SetPosition({3.0f, 1.0f, 0.0f});
         root->transform()->SetLocalScale({-0.8f, 0.8f, 1.0f});
@@ -33,7 +33,7 @@ class EnemyTest : public MatchFixture {
         animator->AddState({.name = "fire", .clip = fire, .speed = 0.0f});
         enemy->Animator = animator;
         enemy->IsBoss = boss;
-        enemy->SetUpCharacter(boss ? level * 2 : level);
+        enemy->SetUpCharacter(boss ? enemyLevel * 2 : enemyLevel);
         return enemy;
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/ui_play.h"
+#include "core/match_locator.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
@@ -16,7 +17,7 @@ namespace fletchwold {
 namespace {
 
 /// A health bar on an actor under a battle screen whose top bar covers the top 100 pixels.
-class HPBarTest : public MatchFixture {
+class HPBarTest : public MatchFixture, public MatchLocator {
   protected:
     void SetUp() override {
         MatchFixture::SetUp();
@@ -29,7 +30,7 @@ class HPBarTest : public MatchFixture {
         top->SetAnchoredPosition({0.0f, 310.0f});  // from y = 0 to y = 100 on screen
         ui->TopT = top;
         ASSERT_GT(top->screenRect().w, 0.0f);
-        BaseController::MatchControllerSource = [this] { return match; };
+        fw::Installed<MatchLocator>::Install(this);
 
         actor = fw::GameObject::Create("Enemy");
         fw::GameObject* bar = fw::GameObject::Create("HpBar", actor->transform());
@@ -42,9 +43,10 @@ class HPBarTest : public MatchFixture {
         hp->SPBackground = back;
     }
     void TearDown() override {
-        BaseController::MatchControllerSource = nullptr;
+        fw::Installed<MatchLocator>::Install(nullptr);
         MatchFixture::TearDown();
     }
+    PlayController* CurrentMatch() const override { return match; }
     /// The bar's top edge in screen pixels from the top.
     float BarTop() const {
         const glm::vec3 centre = hp->transform()->position();

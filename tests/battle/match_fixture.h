@@ -7,6 +7,7 @@
 
 #include "battle/enemy.h"
 #include "battle/level_controller.h"
+#include "battle/match_dialogs.h"
 #include "battle/play_controller.h"
 #include "core/data_manager.h"
 #include "core/preference.h"
@@ -14,29 +15,29 @@
 #include "engine/app/random.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
+#include "engine/object/installed.h"
 #include "engine/object/templates.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/tween/tween_system.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 
 /// A headless battle without actors: a new game in memory, the match controller with its spawner,
 /// the camera and the shield, enemies from two bare templates, and the dialogs the match opens noted by
 /// name. Tests add the pieces they need.
-class MatchFixture : public ::testing::Test {
+class MatchFixture : public ::testing::Test, public MatchDialogs {
   protected:
     static constexpr const char* kStandTemplate = "Test/StandEnemy";
     static constexpr const char* kWalkTemplate = "Test/WalkEnemy";
 
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        DataManager::Instance().MatchData = MatchData();
         fw::Random::Seed(7);
-        fw::Screen::SetSize(1280, 720);
         RegisterEnemyTemplate(kStandTemplate);
         RegisterEnemyTemplate(kWalkTemplate);
 
@@ -55,15 +56,10 @@ class MatchFixture : public ::testing::Test {
         match->LevelController = level;
         match->MainCamera = camera;
         match->Shield = shield;
-        match->Dialogs = {[this] { opened.push_back("GameOver"); },
-                          [this] { opened.push_back("SecondChance"); }, [this] { opened.push_back("Spin"); },
-                          [this] { opened.push_back("Pause"); }};
+        fw::Installed<MatchDialogs>::Install(this);
     }
 
-    void TearDown() override {
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
+    void TearDown() override { GameGlobals::Reset(); }
 
     static void RegisterEnemyTemplate(const std::string& path) {
         fw::Templates::Register(path, [](fw::Transform* parent) {
@@ -91,6 +87,11 @@ class MatchFixture : public ::testing::Test {
         }
         return static_cast<int>(enemies.size());
     }
+
+    void ShowGameOver() override { opened.push_back("GameOver"); }
+    void ShowSecondChance() override { opened.push_back("SecondChance"); }
+    void ShowSpin() override { opened.push_back("Spin"); }
+    void ShowPause() override { opened.push_back("Pause"); }
 
     static MatchData& Match() { return DataManager::Instance().MatchData; }
     static DataGame& Game() { return Preference::Instance().DataGame; }

@@ -154,6 +154,78 @@ TEST_F(PlayControllerTest, AFirstWinOpensTheSpinAndARepeatedWinTheResult) {
     }
 }
 
+TEST_F(PlayControllerTest, AFallAfterTheVictoryHasBegunChangesNothing) {
+    // The tower's last blast reports the archer's fall up to 2.1 s after the tower fell, by which time
+    // the last kill may have won the battle: neither with the chance left nor with it used up may that
+    // report turn the win into a second chance or a defeat.
+    for (const int chances : {1, 0}) {
+        SCOPED_TRACE(chances);
+        opened.clear();
+        StartBattle(0);
+        match->NumSecondChance = chances;
+        Match().TotalEnemy = 1;
+        match->KillEnemy(AddEnemy());
+        ASSERT_EQ(match->GameStatus, GameStatus::GAMEOVER);
+        EXPECT_FALSE(match->AvailSecondChance());
+
+        Step(0.7f);
+        match->OnGameOver();
+        EXPECT_EQ(match->GameStatus, GameStatus::GAMEOVER);
+        EXPECT_TRUE(Match().IsWin);
+        EXPECT_EQ(match->NumSecondChance, chances) << "the chance is not used up";
+        Step(2.5f);
+        EXPECT_EQ(opened, std::vector<std::string>{"Spin"}) << "the victory's dialog, once";
+        EXPECT_TRUE(Match().IsWin);
+    }
+}
+
+TEST_F(PlayControllerTest, ADefeatReportedTwiceEndsTheBattleOnce) {
+    StartBattle();
+    Match().TotalEnemy = 9;
+    match->OnGameOver();
+    Step(1.0f);
+    match->OnGameOver();
+    Step(3.0f);
+    match->OnGameOver();
+    Step(3.0f);
+    EXPECT_EQ(opened, std::vector<std::string>{"GameOver"});
+    EXPECT_EQ(match->GameStatus, GameStatus::GAMEOVER);
+}
+
+TEST_F(PlayControllerTest, ADefeatInTheHalfSecondBeforeTheOfferWithdrawsIt) {
+    StartBattle();
+    Match().TotalEnemy = 9;
+    Match().EnemyDestroy = 5;
+    match->OnGameOver();  // the archer falls: the offer is half a second away
+    Step(0.2f);
+    match->OnGameOver();  // the tower's last blast: no chance is left
+    Step(3.0f);
+    EXPECT_EQ(opened, std::vector<std::string>{"GameOver"});
+    EXPECT_EQ(match->GameStatus, GameStatus::GAMEOVER);
+}
+
+TEST_F(PlayControllerTest, OnlyARunningBattlePausesAndOnlyAPausedOneResumes) {
+    struct Case {
+        const char* name;
+        GameStatus status;
+        bool pauses;
+    };
+    for (const Case& c :
+         {Case{"play", GameStatus::PLAY, true}, Case{"wait", GameStatus::WAIT, false},
+          Case{"game over", GameStatus::GAMEOVER, false}, Case{"paused", GameStatus::PAUSE, false}}) {
+        SCOPED_TRACE(c.name);
+        StartBattle();
+        match->GameStatus = c.status;
+        EXPECT_EQ(match->SetPause(), c.pauses);
+        EXPECT_EQ(match->GameStatus, c.pauses ? GameStatus::PAUSE : c.status);
+    }
+    for (const GameStatus ended : {GameStatus::WAIT, GameStatus::GAMEOVER}) {
+        match->GameStatus = ended;
+        match->Resume();
+        EXPECT_EQ(match->GameStatus, ended) << "a resume never brings a lost or won battle back";
+    }
+}
+
 TEST_F(PlayControllerTest, TheTutorialVictoryEndsTheTutorial) {
     Game().IsTutorial = true;
     Match().Stage = 0;

@@ -200,6 +200,16 @@ TEST_F(UIPlayTest, PauseHaltsTheMatchAndOpensThePauseDialog) {
     EXPECT_EQ(opened, std::vector<std::string>{"Pause"});
 }
 
+TEST_F(UIPlayTest, PauseDoesNothingOutsidePlay) {
+    // The wait before the second chance, the defeat's wait and the won battle whose bars slide away.
+    for (const GameStatus status : {GameStatus::WAIT, GameStatus::GAMEOVER, GameStatus::PAUSE}) {
+        match->GameStatus = status;
+        Press(ui->ButtonPause);
+        EXPECT_EQ(match->GameStatus, status);
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(UIPlayTest, TheBarsSlideOffTheirEdgesAndBack) {
     ui->HideLayout();
     Step(0.4f);

@@ -8,31 +8,26 @@
 #include "core/preference.h"
 #include "core/toast_sink.h"
 #include "engine/app/manual_clock.h"
+#include "engine/object/installed.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 
 /// A new game in an in-memory store, a clock the test moves, and the toasts the rules show.
-class DataManagerFixture : public ::testing::Test {
+class DataManagerFixture : public ::testing::Test, public ToastSink {
   protected:
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
         fw::Clock::SetCurrent(&clock_);
-        Preference::ResetForTests();
-        ToastSink::SetHandler([this](const std::string& message) { toasts_.push_back(message); });
-        DataManager& rules = DataManager::Instance();
-        rules.ArcherWarning = false;
-        rules.ProductInfo.clear();
-        rules.MatchData = MatchData();
+        fw::Installed<ToastSink>::Install(this);
     }
 
-    void TearDown() override {
-        ToastSink::SetHandler(nullptr);
-        Preference::ResetForTests();
-        fw::Clock::SetCurrent(nullptr);
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
+    void TearDown() override { GameGlobals::Reset(); }
+
+    void ShowToast(const std::string& message) override { toasts_.push_back(message); }
 
     static DataManager& Rules() { return DataManager::Instance(); }
     static DataGame& Game() { return Preference::Instance().DataGame; }

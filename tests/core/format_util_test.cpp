@@ -42,12 +42,20 @@ struct MoneyCase {
 
 TEST(FormatUtilTest, FormatMoneyCutsToOneDecimalWithUnit) {
     const MoneyCase cases[] = {
-        {0, "0"},          {999, "999"},          {1000, "1K"},       {1560, "1.5K"},
-        {1999, "1.9K"},    {2300, "2.3K"},        {999999, "999.9K"}, {1000000, "1M"},
-        {2500000, "2.5M"}, {999999900, "999.9M"}, {999999999, "1B"},  // the amount becomes a float first, and
-                                                                      // that rounds it up to 10^9
-                                                                      // {1000000000, "1B"}, {1250000000000,
-                                                                      // "1.2T"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1K"},
+        {1560, "1.5K"},
+        {1999, "1.9K"},
+        {2300, "2.3K"},
+        {999999, "999.9K"},
+        {1000000, "1M"},
+        {2500000, "2.5M"},
+        {999999900, "999.9M"},
+        {999999999, "1B"},  // the amount becomes a float first, and
+                            // that rounds it up to 10^9
+                            // {1000000000, "1B"}, {1250000000000,
+                            // "1.2T"},
         {-5, "-5"},
     };
     for (const MoneyCase& c : cases) EXPECT_EQ(FormatUtil::FormatMoney(c.money), c.expected) << c.money;

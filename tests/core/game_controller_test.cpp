@@ -43,25 +43,22 @@ TEST(GameControllerScreen, WideOrNarrowAndTheReferenceSize) {
 }
 
 /// A purchase granted by a hub that is not in any scene: PurchaseSuccess needs only the saved game.
-class PurchaseSuccessTest : public DataManagerFixture {
+class PurchaseSuccessTest : public DataManagerFixture, public PurchaseScreens {
   protected:
     void SetUp() override {
         DataManagerFixture::SetUp();
         Rules().InitPurchase();
-        PurchaseScreens::HideOffer = [this] { screens_.push_back("HideOffer"); };
-        PurchaseScreens::HideOfferButton = [this] {
-            screens_.push_back(Game().IsPurchaseOffer ? "HideOfferButton after flag" : "HideOfferButton");
-        };
-        PurchaseScreens::FlyGems = [this] {
-            screens_.push_back("FlyGems at " + std::to_string(Player().Gem));
-        };
+        fw::Installed<PurchaseScreens>::Install(this);
     }
     void TearDown() override {
-        PurchaseScreens::HideOffer = nullptr;
-        PurchaseScreens::HideOfferButton = nullptr;
-        PurchaseScreens::FlyGems = nullptr;
+        fw::Installed<PurchaseScreens>::Install(nullptr);
         DataManagerFixture::TearDown();
     }
+    void HideOffer() override { screens_.push_back("HideOffer"); }
+    void HideOfferButton() override {
+        screens_.push_back(Game().IsPurchaseOffer ? "HideOfferButton after flag" : "HideOfferButton");
+    }
+    void FlyGems() override { screens_.push_back("FlyGems at " + std::to_string(Player().Gem)); }
 
     GameController hub_;
     std::vector<std::string> screens_;
@@ -121,9 +118,7 @@ TEST_F(PurchaseSuccessTest, SuperPackageGivesThreeFiveStarItemsAndNoGems) {
 }
 
 TEST_F(PurchaseSuccessTest, WithoutScreensThePurchaseIsStillGranted) {
-    PurchaseScreens::HideOffer = nullptr;
-    PurchaseScreens::HideOfferButton = nullptr;
-    PurchaseScreens::FlyGems = nullptr;
+    fw::Installed<PurchaseScreens>::Install(nullptr);
     Player().Gem = 0;
 
     hub_.PurchaseSuccess("fletchwold.package.gem.3");

@@ -16,7 +16,12 @@ class KeptInputs {
     /// Each input as (file name, bytes), in a stable order; none when the folders are missing.
     static std::vector<std::pair<std::string, std::string>> Of(const std::string& target) {
         std::vector<std::filesystem::path> files;
+        // The build names the source folder: __FILE__ is relative when a compiler cache rewrites paths.
+#ifdef FW_SOURCE_DIR
+        const std::filesystem::path here = std::filesystem::path(FW_SOURCE_DIR) / "tests" / "fuzz";
+#else
         const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+#endif
         for (const char* folder : {"seeds", "corpus"}) {
             const std::filesystem::path dir = here / folder / target;
             if (!std::filesystem::is_directory(dir)) continue;

@@ -86,9 +86,21 @@ TEST_F(BalanceGroupTest, AClockSetBackwardsGivesNothingAndCountsLonger) {
     EXPECT_EQ(Countdown(), "05:00");
 }
 
-TEST_F(BalanceGroupTest, AStoredTimeThatCannotBeReadIsReplacedByNowAndTheEnergyKept) {
+TEST_F(BalanceGroupTest, AnUntaggedTimeIsReadAsItsTicks) {
+    // The same instant six minutes ago, stored as plain UTC ticks without the tag bits.
+    constexpr int64_t kTickBits = (int64_t{1} << 62) - 1;
+    const int64_t untagged = (Moment::TaggedNow() & kTickBits) - 360 * kTicksPerSecond;
     Player().Energy = 12;
-    Player().TimeEnergy = 123456789;  // no tag bits
+    Player().TimeEnergy = untagged;
+    bar_->CheckEnergy();
+    EXPECT_EQ(Player().Energy, 14);
+    EXPECT_EQ(Moment::DecodeTagged(Player().TimeEnergy),
+              Moment::DecodeTagged(untagged + 360 * kTicksPerSecond));
+}
+
+TEST_F(BalanceGroupTest, AStoredTimePastTheCalendarIsReplacedByNowAndTheEnergyKept) {
+    Player().Energy = 12;
+    Player().TimeEnergy = INT64_MAX;  // ticks beyond the year 9999 under any tag
     bar_->CheckEnergy();
     EXPECT_EQ(Player().Energy, 12);
     EXPECT_EQ(Player().TimeEnergy, Moment::TaggedNow());

@@ -7,6 +7,8 @@
 #include "engine/ui/ui.h"
 #include "menu_fixture.h"
 #include "menus/armor_item.h"
+#include "menus/dialog_manager.h"
+#include "menus/dialog_property_detail.h"
 
 namespace fletchwold {
 namespace {
@@ -56,7 +58,7 @@ TEST_F(DialogCraftTest, WithATwoStarBowChosenOnlyTwoAndThreeStarBowsAreOffered) 
     for (const auto& item : {lower, armor, ring, worn}) EXPECT_FALSE(Offered(item));
 }
 
-TEST_F(DialogCraftTest, ThreeMaterialsAndEnoughGemsEvolveTheItemAfterAboutTwoSeconds) {
+TEST_F(DialogCraftTest, TheEvolutionComesWithThePaymentAndTheAnimationShowsItAfterAboutTwoSeconds) {
     auto chosen = AddItem(PropertyType::BOW, 1, 1.0f, 1.0f, 1.0f, 7);
     chosen->InUse = true;
     std::vector<std::shared_ptr<PropertyInfo>> materials{
@@ -68,12 +70,8 @@ TEST_F(DialogCraftTest, ThreeMaterialsAndEnoughGemsEvolveTheItemAfterAboutTwoSec
     EXPECT_FLOAT_EQ(CraftAlpha(), 1.0f);
 
     Click(craft_->ButtonCraft);
+    // Paid and applied together, so a save at any moment of the animation holds both or neither.
     EXPECT_EQ(Player().Gem, 10);
-    EXPECT_FALSE(Shown(craft_->ButtonCraft));
-    engine_.StepFrames(120);  // 2.0 s: the orb is still swelling
-    EXPECT_EQ(chosen->CharacterProperty.Star, 1);
-    EXPECT_TRUE(Owned(materials[0]));
-    engine_.StepFrames(12);  // 2.2 s
     EXPECT_EQ(chosen->CharacterProperty.Star, 2);
     EXPECT_EQ(chosen->Level, 7);
     EXPECT_EQ(chosen->Rank, 1);
@@ -81,12 +79,40 @@ TEST_F(DialogCraftTest, ThreeMaterialsAndEnoughGemsEvolveTheItemAfterAboutTwoSec
     EXPECT_TRUE(Owned(chosen));
     for (const auto& material : materials) EXPECT_FALSE(Owned(material));
     EXPECT_EQ(Player().PropertyInfo.size(), 1u);
+    EXPECT_FALSE(Shown(craft_->ButtonCraft));
+    engine_.StepFrames(120);  // 2.0 s: the orb is still swelling
+    EXPECT_FALSE(Shown(craft_->ArmorResult));
+    engine_.StepFrames(12);  // 2.2 s
     EXPECT_TRUE(Shown(craft_->ArmorResult));
     EXPECT_EQ(craft_->ArmorResult->PropertyInfo, chosen);
     EXPECT_FALSE(Shown(craft_->GoUnknow));
+    EXPECT_FALSE(craft_->IsCrafting());
 }
 
-TEST_F(DialogCraftTest, LeavingDuringTheAnimationStillEvolves) {
+TEST_F(DialogCraftTest, OnePaymentBuysOneEvolutionWhateverHappensDuringTheAnimation) {
+    // Two crafts' worth of gems and of 2-star bows.
+    auto chosen = AddItem(PropertyType::BOW, 2);
+    for (int i = 0; i < 4; ++i) AddItem(PropertyType::BOW, 2);
+    auto other = AddItem(PropertyType::ARMOR, 0);
+    Player().Gem = 100;
+    craft_->Show(chosen);
+    for (size_t i = 1; i < 4; ++i) Tap(Player().PropertyInfo[i]);
+    const int price = DataManager::Instance().GetPriceCraft(2);
+    Click(craft_->ButtonCraft);
+    ASSERT_TRUE(craft_->IsCrafting());
+
+    // The detail popup of another item opened and closed refreshes the dialog under the flight.
+    Dialogs().DialogPropertyDetail()->Show(other);
+    Dialogs().DialogPropertyDetail()->Hide();
+    EXPECT_FALSE(Shown(craft_->ButtonCraft)) << "no second craft button while the first flies";
+    Click(craft_->ButtonCraft);
+    engine_.StepFrames(140);
+    EXPECT_EQ(Player().Gem, 100 - price);
+    EXPECT_EQ(chosen->CharacterProperty.Star, 3);
+    EXPECT_EQ(Player().PropertyInfo.size(), 3u) << "the chosen bow, one bow left over and the armor";
+}
+
+TEST_F(DialogCraftTest, ReopeningDuringTheAnimationKeepsTheEvolutionAndAWorkingDialog) {
     auto chosen = AddItem(PropertyType::RING, 0);
     for (int i = 0; i < 3; ++i) AddItem(PropertyType::RING, 0);
     Player().Gem = 5;
@@ -94,9 +120,26 @@ TEST_F(DialogCraftTest, LeavingDuringTheAnimationStillEvolves) {
     for (size_t i = 1; i < 4; ++i) Tap(Player().PropertyInfo[i]);
     Click(craft_->ButtonCraft);
     Click(craft_->ButtonBack);
-    engine_.StepFrames(140);
+    craft_->Show(chosen);
+    EXPECT_FALSE(craft_->IsCrafting());
     EXPECT_EQ(chosen->CharacterProperty.Star, 1);
     EXPECT_EQ(Player().PropertyInfo.size(), 1u);
+    engine_.StepFrames(140);
+    EXPECT_EQ(chosen->CharacterProperty.Star, 1) << "the animation's end adds nothing";
+    EXPECT_TRUE(Shown(craft_->ArmorCraft)) << "the reopened dialog shows its choice";
+    EXPECT_TRUE(Shown(craft_->ButtonCraft));
+}
+
+TEST_F(DialogCraftTest, TilesShowTheLevelOfAnItemUpgradedInTheDetailPopup) {
+    auto item = AddItem(PropertyType::BOW, 1);
+    Player().Gold = 100000;
+    craft_->Show();
+    ASSERT_EQ(TileOf(item)->TextLevel->text(), "Lvl 1");
+    DialogPropertyDetail* detail = Dialogs().DialogPropertyDetail();
+    detail->Show(item);
+    Click(detail->ButtonUpgrade);
+    detail->Hide();
+    EXPECT_EQ(TileOf(item)->TextLevel->text(), "Lvl 2");
 }
 
 TEST_F(DialogCraftTest, AFiveStarItemShowsEightyAndToastsMaxRank) {

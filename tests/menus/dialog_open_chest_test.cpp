@@ -1,6 +1,7 @@
 #include "menus/dialog_open_chest.h"
 
 #include "menu_fixture.h"
+#include "menus/spin_item.h"
 
 namespace fletchwold {
 namespace {
@@ -41,7 +42,7 @@ class DialogOpenChestTest : public MenuFixture {
     }
 };
 
-TEST_F(DialogOpenChestTest, ALegendChestYieldsFivePrizesAndACommonOneThreeAllCreditedAtFiftyFiveHundredths) {
+TEST_F(DialogOpenChestTest, ALegendChestYieldsFivePrizesAndACommonOneThreeCreditedAtOnceAndShownAtFiftyFive) {
     struct Case {
         int type;
         size_t prizes;
@@ -51,11 +52,14 @@ TEST_F(DialogOpenChestTest, ALegendChestYieldsFivePrizesAndACommonOneThreeAllCre
         DialogOpenChest* chest = Dialogs().DialogOpenChest();
         const Holdings before = Held();
         chest->Show(c.type);
-        engine_.StepFrames(32);  // 0.53 s
-        EXPECT_EQ(Held(), before) << c.type;
-        engine_.StepFrames(3);  // 0.58 s
+        // Credited with the opening, so a save during the animation holds the prizes with the price.
         ASSERT_EQ(chest->Prizes().size(), c.prizes) << c.type;
         EXPECT_EQ(Held(), WithPrizes(before, chest->Prizes())) << c.type;
+        engine_.StepFrames(32);  // 0.53 s
+        EXPECT_FALSE(Shown(chest->SpinItems[0])) << c.type;
+        engine_.StepFrames(3);  // 0.58 s
+        EXPECT_TRUE(Shown(chest->SpinItems[0])) << c.type;
+        EXPECT_EQ(Held(), WithPrizes(before, chest->Prizes())) << c.type << ": nothing more";
         EXPECT_FALSE(Shown(chest->ButtonClose));
         engine_.StepFrames(c.closeFrames - 35 + 2);
         EXPECT_TRUE(Shown(chest->ButtonClose)) << c.type;
@@ -71,7 +75,6 @@ TEST_F(DialogOpenChestTest, PrizesStayWithinTheirChestsRangesAndItemsLightTheBad
         const int multiplier = type == 0 ? 1 : (type == 1 ? 2 : 4);
         DataManager::Instance().ArcherWarning = false;
         chest->Show(type);
-        chest->InitItem();
         bool item = false;
         for (const auto& prize : chest->Prizes()) {
             switch (prize.Kind) {

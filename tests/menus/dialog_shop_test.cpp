@@ -120,6 +120,16 @@ TEST_F(DialogShopTest, ProductsShowTheirGemsAndTheFallbackPriceWithoutAStore) {
               std::to_string(DataManager::Instance().ProductInfo[0].Value));
 }
 
+TEST_F(DialogShopTest, TheStarterPackageIsOnSale) {
+    DataManager::Instance().InitPurchase();
+    shop_->Show();
+    ASSERT_EQ(shop_->ProductItems.size(), 7u);
+    const ProductItem& starter = *shop_->ProductItems[6];
+    EXPECT_EQ(starter.ProductInfo.ProductId, "fletchwold.product.starter");
+    EXPECT_EQ(starter.TextValue->text(), "1000");
+    EXPECT_TRUE(starter.gameObject()->activeInHierarchy());
+}
+
 TEST_F(DialogShopTest, AGoldPackTradesGemsForGold) {
     shop_->Show();
     GoldProductItem& pack = *shop_->GoldProductItemps[1];

@@ -1,7 +1,10 @@
 #include "hub_fixture.h"
 
 #include "engine/app/scene_loader.h"
+#include "engine/object/installed.h"
 #include "engine/tween/tweens.h"
+#include "scenes/game_links.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 
@@ -75,12 +78,13 @@ void StageLog::Add(const std::string& what) {
 }
 
 void HubFixture::SetUp() {
+    GameGlobals::Reset();
     fw::KeyValueStore::SetCurrent(&store_);
-    Preference::ResetForTests();
     StageLog::Entries().clear();
     RegisterTestTemplates();
     RegisterTestScenes();
-    DialogBanner::SetHideHandler([this] { ++bannerHides_; });
+    GameLinks::Install();
+    fw::Installed<DialogBanner>::Install(this);
 
     engine_.AddSystem(std::make_unique<fw::TweenSystem>());
     engine_.scenes().LoadNow("Main");
@@ -97,10 +101,7 @@ void HubFixture::SetUp() {
 
 void HubFixture::TearDown() {
     engineOwner_.reset();
-    DialogBanner::SetHideHandler(nullptr);
-    fw::Log::SetEnabled(true);
-    Preference::ResetForTests();
-    fw::KeyValueStore::SetCurrent(nullptr);
+    GameGlobals::Reset();
 }
 
 std::vector<std::string> HubFixture::LoadedScenes() const {

@@ -79,7 +79,7 @@ class RecordingStage : public StageController {
 /// A headless engine with tweens, an in-memory saved game and the hub's dialog registry and scene
 /// manager, with test templates for the loading overlay, the toast, a plain and a framed dialog, and
 /// test "Main" and "Play" scenes.
-class HubFixture : public ::testing::Test {
+class HubFixture : public ::testing::Test, public DialogBanner {
   public:
     /// The alpha the test dialogs' dimmers are designed with.
     static constexpr float kBlurAlpha = 0.8f;
@@ -110,6 +110,7 @@ class HubFixture : public ::testing::Test {
     static float BlurAlpha(const Popup& popup) { return popup.BackgroundBlur->color().a; }
     static bool Active(const Popup* popup) { return popup && popup->gameObject()->activeSelf(); }
     std::vector<std::string> LoadedScenes() const;
+    void HideBanner() override { ++bannerHides_; }
 
     fw::MemoryKeyValueStore store_;
     std::unique_ptr<fw::Engine> engineOwner_ = std::make_unique<fw::Engine>();

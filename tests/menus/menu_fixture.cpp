@@ -14,20 +14,16 @@ constexpr int64_t kStartLocalTicks = 639'090'756'000'000'000;
 }  // namespace
 
 void MenuFixture::SetUp() {
+    HubFixture::SetUp();  // every global fresh first
     clock_.SetLocalTicks(kStartLocalTicks);
     fw::Clock::SetCurrent(&clock_);
-    fw::Resources::SetRoot(FW_ASSETS_DIR);
-    HubFixture::SetUp();
     engine_.AddSystem(std::make_unique<fw::RenderSystem>(fw::NullRenderer::Create()));
     RegisterMenuTemplates();
     DataManager::Instance().ArcherWarning = false;
     engine_.StepFrames(1);
 }
 
-void MenuFixture::TearDown() {
-    HubFixture::TearDown();
-    fw::Clock::SetCurrent(nullptr);
-}
+void MenuFixture::TearDown() { HubFixture::TearDown(); }
 
 void MenuFixture::Click(const fw::Ref<fw::Button>& button) {
     ASSERT_TRUE(button);

@@ -1,5 +1,6 @@
 #include "core/purchase_screens.h"
 
+#include "engine/object/installed.h"
 #include "menu_fixture.h"
 #include "menus/dialog_offer.h"
 
@@ -11,7 +12,7 @@ using PurchaseScreensTest = MenuFixture;
 TEST_F(PurchaseScreensTest, TheSuperOfferPurchaseClosesTheOfferDialogOnScreen) {
     DialogOffer* offer = Dialogs().DialogOffer();
     offer->Show();
-    ASSERT_TRUE(PurchaseScreens::HideOffer);
+    ASSERT_NE(fw::Installed<PurchaseScreens>::Get(), nullptr);
     GameController::Instance()->PurchaseSuccess("fletchwold.product.superoffer");
     EXPECT_FALSE(Active(offer));
     EXPECT_TRUE(Preference::Instance().DataGame.IsPurchaseOffer);

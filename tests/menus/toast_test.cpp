@@ -75,7 +75,8 @@ TEST_F(ToastTest, RunsOnGameTime) {
 class ToastTemplateTest : public ToastTest {
   protected:
     void SetUp() override {
-        HubFixture::SetUp();
+        // Not ToastTest's: the game's template replaces the test toast it registers.
+        HubFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call)
         RegisterToastTemplate();
         engine_.StepFrames(1);
         toast_ = Dialogs().Toast();

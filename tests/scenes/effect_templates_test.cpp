@@ -28,6 +28,7 @@
 #include "engine/ui/text_mesh.h"
 #include "scenes/battle_effect_paths.h"
 #include "scenes/game_scenes.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 namespace {
@@ -37,17 +38,13 @@ using Paths = BattleEffectPaths;
 class EffectTemplatesTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        fw::Resources::SetRoot(FW_ASSETS_DIR);
         engine_.AddSystem(std::make_unique<fw::TweenSystem>());
         engine_.AddSystem(std::make_unique<fw::RenderSystem>(fw::NullRenderer::Create()));
         EffectTemplates::Register();
     }
-    void TearDown() override {
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
+    void TearDown() override { GameGlobals::Reset(); }
 
     fw::MemoryKeyValueStore store_;
     fw::Engine engine_;

@@ -39,6 +39,7 @@
 #include "services/analytics_controller.h"
 #include "services/facebook_helper.h"
 #include "services/purchase_controller.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 namespace {
@@ -72,22 +73,14 @@ class HubServicesTest : public ::testing::Test {
                    (std::string("fw_hub_") + std::to_string(::getpid()) + "_" + test->name());
         fs::remove_all(dataDir_);
         fs::create_directories(dataDir_);
+        GameGlobals::Reset();
         fw::DataFolder::SetOverride(dataDir_);
         fw::KeyValueStore::SetCurrent(&store_);
         fw::Clock::SetCurrent(&clock_);
-        Preference::ResetForTests();
-        PurchaseController::ResetStoreForTests();
-        LocalStore::Shared().SetMode(LocalStore::Mode::Ready);
-        fw::Resources::SetRoot(FW_ASSETS_DIR);
     }
     void TearDown() override {
         engine_.reset();
-        fw::Log::SetEnabled(true);
-        Preference::ResetForTests();
-        PurchaseController::ResetStoreForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
-        fw::Clock::SetCurrent(nullptr);
-        fw::DataFolder::SetOverride({});
+        GameGlobals::Reset();
         fs::remove_all(dataDir_);
     }
 

@@ -25,6 +25,7 @@
 #include "menus/screen_manager.h"
 #include "menus/toast.h"
 #include "scenes/game_scenes.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 namespace {
@@ -33,9 +34,8 @@ namespace {
 class LoadSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        fw::Resources::SetRoot(FW_ASSETS_DIR);
         engine_.AddSystem(std::make_unique<fw::TweenSystem>());
         engine_.AddSystem(std::make_unique<fw::RenderSystem>(fw::NullRenderer::Create()));
         RegisterGameScenes();
@@ -44,9 +44,7 @@ class LoadSceneTest : public ::testing::Test {
     }
     void TearDown() override {
         engineOwner_.reset();
-        fw::Log::SetEnabled(true);
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
+        GameGlobals::Reset();
     }
 
     fw::MemoryKeyValueStore store_;

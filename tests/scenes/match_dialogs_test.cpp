@@ -6,9 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "battle/enemy.h"
+#include "battle/level_controller.h"
 #include "battle/play_controller.h"
 #include "battle/player.h"
 #include "battle/tower.h"
+#include "battle/ui_play.h"
 #include "core/data_manager.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
@@ -58,6 +61,101 @@ class MatchDialogsTest : public FirstBattleTest {
         engine_.StepFrames(2);
     }
 };
+
+// ---- the end of a battle ----
+
+class BattleEndTest : public MatchDialogsTest {
+  protected:
+    std::vector<Enemy*> Living() const {
+        std::vector<Enemy*> living;
+        for (Enemy* enemy : fw::World::Current().FindObjectsOfType<Enemy>()) {
+            if (!enemy->IsDead) living.push_back(enemy);
+        }
+        return living;
+    }
+    /// Kills the tutorial's first enemy and waits for its second, the level's last.
+    void ReachTheLastEnemy() {
+        for (Enemy* enemy : Living()) enemy->OnHit(1000.0f, nullptr);
+        for (int frame = 0; frame < 10 * 60 && Living().empty(); ++frame) engine_.StepFrames(1);
+        ASSERT_EQ(Living().size(), 1u);
+        ASSERT_TRUE(match->LevelController->LastWave);
+    }
+    /// The tower falls without a chance (one kill of two), and the last enemy dies 0.55 s later, while
+    /// the tower's ten blasts (1.2 to 2.1 s after its fall) are still to come.
+    void WinWhileTheTowerBlowsUp(int chances) {
+        ReachTheLastEnemy();
+        match->NumSecondChance = chances;
+        match->Tower->OnHit(10000.0f, nullptr);
+        ASSERT_TRUE(match->Tower->IsDead);
+        ASSERT_EQ(match->GameStatus, GameStatus::PLAY) << "the match goes on while the tower blows up";
+        Step(0.55f);
+        for (Enemy* enemy : Living()) enemy->OnHit(1000.0f, nullptr);
+        ASSERT_EQ(match->GameStatus, GameStatus::GAMEOVER);
+        Step(3.5f);
+    }
+    void ExpectOneVictory() {
+        EXPECT_FALSE(Active(Dialogs().DialogSecondChance()));
+        EXPECT_FALSE(Active(Dialogs().DialogGameOver())) << "a first win shows the spin first";
+        EXPECT_TRUE(Active(Dialogs().DialogSpin()));
+        EXPECT_EQ(match->GameStatus, GameStatus::GAMEOVER);
+        EXPECT_TRUE(Match().IsWin);
+        EXPECT_FALSE(match->Player->IsDead) << "the winner stays standing";
+        Dialogs().DialogSpin()->Hide();
+        EXPECT_TRUE(Active(Dialogs().DialogGameOver()));
+        EXPECT_TRUE(Game().ListStages[0].MissionsStatus[0]);
+        EXPECT_TRUE(Game().ListStages[1].IsOpen);
+    }
+};
+
+TEST_F(BattleEndTest, AWinBeforeTheTowersLastBlastIsNotTurnedIntoASecondChance) {
+    WinWhileTheTowerBlowsUp(1);
+    ExpectOneVictory();
+}
+
+TEST_F(BattleEndTest, AWinBeforeTheTowersLastBlastIsNotTurnedIntoADefeat) {
+    WinWhileTheTowerBlowsUp(0);
+    ExpectOneVictory();
+}
+
+TEST_F(BattleEndTest, ThePauseButtonWaitsForPlay) {
+    ReachTheLastEnemy();
+    Match().EnemyDestroy = Match().TotalEnemy;  // a fall now offers the second chance
+    match->Player->IsDead = true;
+    match->OnGameOver();
+    Click(match->UIPlay->ButtonPause);  // in the half second before the offer
+    EXPECT_EQ(match->GameStatus, GameStatus::WAIT);
+    Step(0.6f);
+    EXPECT_FALSE(Active(Dialogs().DialogPause()));
+    EXPECT_TRUE(Active(Dialogs().DialogSecondChance()));
+    Click(match->UIPlay->ButtonPause);
+    EXPECT_FALSE(Active(Dialogs().DialogPause()));
+}
+
+TEST_F(BattleEndTest, APauseDialogClosesWithItsBattle) {
+    // Paused while the fallen tower blows up: its last blast ends the battle under the dialog.
+    ReachTheLastEnemy();
+    match->Tower->OnHit(10000.0f, nullptr);
+    Click(match->UIPlay->ButtonPause);
+    DialogPause* pause = Dialogs().DialogPause();
+    ASSERT_TRUE(Active(pause));
+    Step(2.5f);
+    EXPECT_FALSE(Active(pause));
+    EXPECT_NE(match->GameStatus, GameStatus::PLAY);
+    Step(2.5f);  // the defeat's two seconds
+    EXPECT_TRUE(Active(Dialogs().DialogGameOver()));
+    EXPECT_NE(match->GameStatus, GameStatus::PLAY) << "no resume brings the lost battle back";
+}
+
+TEST_F(BattleEndTest, NoDialogOfTheBattleFollowsIntoTheMenu) {
+    Click(match->UIPlay->ButtonPause);
+    Dialogs().DialogSpin()->Show();
+    Screens().OpenStage(ScreenManager::GAME_SCENE::MAIN);
+    Step(1.5f);
+    ASSERT_EQ(engine_.scenes().current(), "Main");
+    EXPECT_FALSE(Active(Dialogs().DialogPause()));
+    EXPECT_FALSE(Active(Dialogs().DialogSpin()));
+    EXPECT_FALSE(Active(Dialogs().DialogGameOver())) << "a spin closed by leaving shows no result";
+}
 
 // ---- the result dialog ----
 
@@ -230,13 +328,42 @@ TEST_F(SecondChanceTest, DecliningEndsTheBattleAtOnce) {
     EXPECT_FALSE(Match().IsWin);
 }
 
-TEST_F(SecondChanceTest, ARewardAfterTheCountdownRevivesNothing) {
+TEST_F(SecondChanceTest, TheClockStandsStillUnderTheVideoWhoseRewardRevives) {
     DialogSecondChance* offer = Fall();
     Step(5.5f);
     Click(offer->ButtonAds);  // the video starts just before the clock runs out
     ASSERT_TRUE(Network().Showing());
+    const std::string shown = offer->TextTime->text();
+    const float fill = offer->ImageClock->fillAmount();
+    Step(SimulatedAdNetwork::kWatchSeconds - 0.5f);
+    EXPECT_TRUE(Active(offer)) << "the offer waits for the video";
+    EXPECT_EQ(offer->TextTime->text(), shown);
+    EXPECT_FLOAT_EQ(offer->ImageClock->fillAmount(), fill);
+    Step(1.0f);  // the video has paid at its end
+    EXPECT_FALSE(Active(offer));
+    EXPECT_EQ(match->GameStatus, GameStatus::PLAY);
+    EXPECT_FALSE(match->Player->IsDead);
+}
+
+TEST_F(SecondChanceTest, AVideoClosedEarlyLetsTheClockRunOn) {
+    DialogSecondChance* offer = Fall();
+    Step(3.35f);  // "3"
+    Click(offer->ButtonAds);
+    Step(2.0f);
+    ASSERT_TRUE(Network().Finish(false));
+    Step(2.5f);
+    EXPECT_TRUE(Active(offer));
+    EXPECT_EQ(offer->TextTime->text(), "1");
     Step(1.0f);
     EXPECT_FALSE(Active(offer));
+    EXPECT_NE(match->GameStatus, GameStatus::PLAY);
+}
+
+TEST_F(SecondChanceTest, ARewardAfterTheOfferWasDeclinedRevivesNothing) {
+    DialogSecondChance* offer = Fall();
+    Step(1.0f);
+    Click(offer->ButtonAds);
+    Click(offer->ButtonNo);  // declined while the video plays
     WatchToTheEnd();
     Step(2.5f);
     EXPECT_EQ(match->GameStatus, GameStatus::GAMEOVER);

@@ -14,6 +14,7 @@
 #include "platform/ads/simulated_ad_network.h"
 #include "services/admob_module.h"
 #include "services/ads_controller.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 namespace {
@@ -63,13 +64,12 @@ class ScriptedNetwork : public AdNetwork {
 class AdsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
     }
     void TearDown() override {
         engine_.reset();
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
+        GameGlobals::Reset();
     }
 
     /// The facade and the module on one object, over `network`; one frame runs their start.

@@ -22,6 +22,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "platform/haptics/desktop_haptics.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 namespace {
@@ -32,18 +33,12 @@ using Kind = fw::AudioEvent::Kind;
 class AudioControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
-        Preference::ResetForTests();
-        fw::Resources::SetRoot(FW_ASSETS_DIR);
         Haptics::SetCurrent(&haptics);
         audio = fw::GameObject::Create("AudioController")->AddComponent<AudioController>();
     }
-    void TearDown() override {
-        Haptics::SetCurrent(nullptr);
-        fw::Resources::SetRoot(FW_ASSETS_DIR);
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
+    void TearDown() override { GameGlobals::Reset(); }
 
     static SettingConfig& Settings() { return Preference::Instance().DataGame.SettingConfig; }
     static void Set(bool music, bool sound, bool vibrate) {

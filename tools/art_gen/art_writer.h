@@ -15,7 +15,8 @@ namespace fw::tools {
 class ArtWriter {
   public:
     static constexpr double kWorldPixelsPerUnit = 100.0;
-    // Interface sprites keep the usual 100 pixels per unit, so on a canvas one sprite pixel is one canvas unit.
+    // Interface sprites keep the usual 100 pixels per unit, so on a canvas one sprite pixel is one canvas
+    // unit.
     static constexpr double kInterfacePixelsPerUnit = 100.0;
 
     explicit ArtWriter(std::filesystem::path root) : root_(std::move(root)) {}

@@ -160,11 +160,11 @@ bool SdlCanvas::BlitRectangle(SDL_Texture* handle, const Texture* texture, const
                         static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
     // Whole pixels: edges rounded where they fall, so the pieces of a framed panel meet without a seam, but
     // a picture drawn at its own size keeps it, so it is copied one to one.
-    const auto span = [](float from, float to, int native) {
-        const int start = static_cast<int>(std::lround(from));
-        const int size = static_cast<int>(std::lround(to - from));
+    const auto span = [](float lowEdge, float highEdge, int native) {
+        const int start = static_cast<int>(std::lround(lowEdge));
+        const int size = static_cast<int>(std::lround(highEdge - lowEdge));
         return std::pair<int, int>{start,
-                                   size == native ? native : static_cast<int>(std::lround(to)) - start};
+                                   size == native ? native : static_cast<int>(std::lround(highEdge)) - start};
     };
     const auto [x, width] = span(low->position.x, high->position.x, from.w);
     const auto [y, height] = span(low->position.y, high->position.y, from.h);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/product.h"
+
 namespace fw {
 namespace {
 
@@ -26,9 +28,10 @@ TEST(LogTest, MessagesReachTheSinkUntilTheLogIsSwitchedOff) {
     EXPECT_EQ(seen[1].first, Log::Level::Warn);
     EXPECT_EQ(seen[2], std::make_pair(Log::Level::Error, std::string("three")));
 
+    Product::SetName("archery");  // lines carry the name the app gives the product
     ::testing::internal::CaptureStderr();
     Log::Warn("to standard error");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "fletchwold warning: to standard error\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "archery warning: to standard error\n");
 }
 
 }  // namespace

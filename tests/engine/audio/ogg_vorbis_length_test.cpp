@@ -38,7 +38,7 @@ TEST(OggVorbisLengthTest, RefusesWhatIsNoVorbisStream) {
         std::string bytes;
     } cases[] = {
         {"empty", ""},
-        {"a WAVE file", "RIFF\x24\0\0\0WAVEfmt " + std::string(40, '\0')},
+        {"a WAVE file", std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(40, '\0')},
         {"another Ogg codec", Page(0, std::string("OpusHead") + std::string(20, '\0')) + Page(480, "audio")},
         {"a rate of zero", Page(0, Identification(0)) + Page(100, "audio")},
         {"cut inside the last page header", good.substr(0, good.size() - 20)},

@@ -179,17 +179,20 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoads) {
 TEST_F(LifecycleTest, ApplicationEventsReachActiveBehaviours) {
     struct Listener : Behaviour {
         std::vector<std::string> seen;
+        void Start() override { seen.push_back("Start"); }
         void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
         void OnApplicationQuit() override { seen.push_back("quit"); }
     };
     auto* l = GameObject::Create("l")->AddComponent<Listener>();
-    engine.Pause();  // before the first frame too: a save on pause must not be missed
-    l->seen.clear();
+    auto* disabled = GameObject::Create("disabled")->AddComponent<Listener>();
+    disabled->SetEnabled(false);
+    engine.Pause();  // before the first frame too: a save on pause must not wait for Start
     engine.StepFrames(1);
     engine.Pause();
     engine.Resume();
     engine.Quit();
-    EXPECT_EQ(l->seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_EQ(l->seen, (std::vector<std::string>{"pause", "Start", "pause", "resume", "quit"}));
+    EXPECT_TRUE(disabled->seen.empty()) << "a disabled behaviour hears nothing of the application";
     EXPECT_TRUE(engine.quitRequested());
 }
 

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForceTest,
                                            ForceCase{"HeavyBody", 25.0f, {-1000.0f, 0.0f}, true, false},
                                            ForceCase{
                                                "AddedWhileInactive", 0.2f, {300.0f, 40.0f}, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsTest, GravityAcceleratesEveryStepByItsScale) {
     EXPECT_EQ(Physics2D::gravity(), glm::vec2(0.0f, -9.81f));

@@ -16,7 +16,7 @@ TEST(SpriteTextureTest, DeferredTextureIsMadeOnceOnFirstUseAndSharedByCopies) {
         ++made;
         return std::make_shared<SizedTexture>(8, 4);
     });
-    const SpriteTexture copy = deferred;
+    const SpriteTexture copy = deferred;  // NOLINT(performance-unnecessary-copy-initialization): tested
     EXPECT_TRUE(deferred.pending());
     EXPECT_EQ(made, 0) << "nothing is rasterized before the texture is used";
     ASSERT_FALSE(copy == nullptr);

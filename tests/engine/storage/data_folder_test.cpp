@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/app/log.h"
+#include "engine/app/product.h"
 
 namespace fw {
 namespace {
@@ -29,7 +30,9 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
+// The folder is named after the product the app names (the engine knows no game).
 TEST(DataFolderTest, DefaultFollowsTheBaseDirectoryRules) {
+    Product::SetName("fletchwold");
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/srv/data");
         ScopedEnv home("HOME", "/home/ann");
@@ -47,6 +50,7 @@ TEST(DataFolderTest, TheFolderInUseIsCreatedOnDemandAndCanBeOverridden) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("fw_data_folder_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
+    Product::SetName("fletchwold");
     {
         ScopedEnv xdg("XDG_DATA_HOME", root.c_str());
         EXPECT_EQ(DataFolder::Get(), root / "fletchwold");

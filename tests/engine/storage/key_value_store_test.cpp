@@ -60,7 +60,7 @@ TEST_P(StoreContractTest, StoresAnyTextExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContractTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
+                         [](const auto& test) { return test.param ? "Sqlite" : "Memory"; });
 
 TEST(KeyValueStoreTest, CurrentIsAnInMemoryStoreUntilOneIsInstalled) {
     KeyValueStore::Current().Set("probe", "1");

@@ -112,7 +112,8 @@ TEST_F(SqliteKeyValueStoreTest, AFileLockedByAnotherProgramIsLeftAlone) {
         sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
         SQLITE_OK);
     {
-        SqliteKeyValueStore store(file_);
+        // The wait is the same whatever its length; a short one keeps the test quick.
+        SqliteKeyValueStore store(file_, std::chrono::milliseconds(50));
         EXPECT_FALSE(store.IsOpen());
         EXPECT_TRUE(store.MovedAsideTo().empty());
     }

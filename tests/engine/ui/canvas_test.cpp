@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "tests/support/case_name.h"
 
 namespace fw {
 namespace {
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenCase{1280, 720, 720.0f / 1280.0f, {1280.0f * 1280.0f / 720.0f, 1280.0f}},
                       ScreenCase{720, 1280, 1.0f, {720.0f, 1280.0f}},
                       ScreenCase{1080, 2340, 1.5f, {720.0f, 1560.0f}},
-                      ScreenCase{1080, 1920, 1.5f, {720.0f, 1280.0f}}));
+                      ScreenCase{1080, 1920, 1.5f, {720.0f, 1280.0f}}),
+    [](const auto& test) {
+        return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
+    });
 
 TEST(CanvasScalerRule, ExactNineBySixteenIsWideAndBelowTheThresholdIsNarrow) {
     EXPECT_TRUE(CanvasScaler::IsWide({900, 1600}));

@@ -1,5 +1,6 @@
 #include "engine/render/triangle_mesh.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace fw {
 namespace {
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"radial half from top", Image::FillMethod::Radial360, 2, true, 0.5f, {450, 640}},
         FillCase{"horizontal from the left", Image::FillMethod::Horizontal, 0, true, 0.5f, {350, 640}},
         FillCase{"horizontal from the right", Image::FillMethod::Horizontal, 1, true, 0.5f, {450, 640}},
-        FillCase{"vertical from the top", Image::FillMethod::Vertical, 1, true, 0.5f, {400, 590}}));
+        FillCase{"vertical from the top", Image::FillMethod::Vertical, 1, true, 0.5f, {400, 590}}),
+    [](const auto& test) { return CaseName(test.param.name); });
 
 TEST_F(UiFixture, EmptyFillDrawsNothingAndAmountIsClamped) {
     Image* image = AddImage("Clock", {400, 640}, {200, 200});

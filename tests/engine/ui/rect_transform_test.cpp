@@ -1,4 +1,5 @@
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace fw {
 namespace {
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnchorCase{"full stretch", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 0, 720, 1280}},
         AnchorCase{
             "stretch inset by 10", {0, 0}, {1, 1}, {.5f, .5f}, {-20, -20}, {0, 0}, {10, 10, 700, 1260}},
-        AnchorCase{"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 120}, {0, -10}, {0, 10, 720, 120}}));
+        AnchorCase{"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 120}, {0, -10}, {0, 10, 720, 120}}),
+    [](const auto& test) { return CaseName(test.param.name); });
 
 TEST_F(UiFixture, ResizingAParentKeepsAnchoredPositionsAndStretchesChildren) {
     RectTransform* panel = UI::RectOf(UI::CreateObject("Panel", canvasObject->transform()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace fw {
 namespace {
 
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"<<b>x", {{"<", nullptr, 0, false}, {"x", nullptr, 0, true}}},
         ParseCase{"<color=#FF0000><size=10>a</color>b</size>",
                   {{"a", "#FF0000", 10, false}, {"b", nullptr, 10, false}}},
-        ParseCase{"", {}}));
+        ParseCase{"", {}}),
+    [](const auto& test) { return CaseName(test.index, test.param.input); });
 
 TEST(RichTextStrip, LeavesOnlyTheDrawnCharacters) {
     EXPECT_EQ(RichText::StripTags("Level <color=#FFD56E>3</color>/10"), "Level 3/10");

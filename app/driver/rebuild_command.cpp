@@ -1,0 +1,65 @@
+#include "app/driver/rebuild_command.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/driver/driver.h"
+#include "core/game_controller.h"
+#include "engine/object/game_object.h"
+#include "menus/dialog_manager.h"
+#include "menus/dialog_shop.h"
+#include "menus/dialog_tower.h"
+#include "scenes/dialog_shop_template.h"
+#include "scenes/dialog_tower_template.h"
+#include "scenes/tunables.h"
+
+namespace fletchwold {
+
+namespace {
+/// The templates built from tunables, each with the registry's accessor that makes and caches it.
+struct Rebuilt {
+    const char* path;
+    Popup* (*open)(DialogManager& dialogs);
+};
+const Rebuilt kRebuilt[] = {
+    {DialogTowerTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogTower(); }},
+    {DialogShopTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogShop(); }},
+};
+
+/// The dialog of template `path` on screen, or null.
+Popup* Shown(const DialogManager& dialogs, const std::string& path) {
+    for (const fw::Ref<Popup>& listed : dialogs.ListDialogs) {
+        Popup* popup = listed.Get();
+        if (popup && popup->gameObject()->activeSelf() && popup->gameObject()->templatePath() == path)
+            return popup;
+    }
+    return nullptr;
+}
+
+DriverReply Rebuild(const std::vector<std::string>& args) {
+    JsonValue problems = JsonValue::Array();
+    for (std::string& problem :
+         Tunables::Reload(args.empty() ? std::filesystem::path() : std::filesystem::path(args[0])))
+        problems.Push(std::move(problem));
+    JsonValue rebuilt = JsonValue::Array();
+    if (DialogManager* dialogs = GameController::DialogManager.Get()) {
+        for (const Rebuilt& dialog : kRebuilt) {
+            Popup* shown = Shown(*dialogs, dialog.path);
+            if (!shown) continue;
+            // The cached dialog reads empty at once, so the accessor makes a new one from the files.
+            fw::Destroy(shown->gameObject());
+            if (Popup* fresh = dialog.open(*dialogs)) fresh->Show();
+            rebuilt.Push(dialog.path);
+        }
+    }
+    JsonValue fields = JsonValue::Object();
+    fields.Set("rebuilt", std::move(rebuilt));
+    fields.Set("problems", std::move(problems));
+    return DriverReply::Ok(std::move(fields));
+}
+}  // namespace
+
+void RebuildCommand::Register() { Driver::RegisterCommand("rebuild", Rebuild); }
+
+}  // namespace fletchwold

@@ -1,0 +1,93 @@
+#include "scenes/tunables.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/app/log.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/rect_transform.h"
+#include "menu_fixture.h"
+#include "menus/chest_item.h"
+#include "menus/dialog_shop.h"
+#include "menus/dialog_tower.h"
+#include "scenes/dialog_shop_template.h"
+#include "scenes/dialog_tower_template.h"
+
+namespace fletchwold {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TunablesTest : public MenuFixture {
+  protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        Tunables::Reload();
+    }
+    void TearDown() override {
+        Tunables::Reload();
+        fs::remove_all(edited_);
+        MenuFixture::TearDown();
+    }
+    /// A copy of the shipped tunables with `from` replaced by `to` in the file of `name`.
+    fs::path EditedCopy(const std::string& name, const std::string& from, const std::string& to) {
+        fs::remove_all(edited_);
+        fs::copy(fs::path(fw::Resources::root()) / "Tunables", edited_);
+        const fs::path file = edited_ / (name + ".json");
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        std::ofstream(file) << text;
+        return edited_;
+    }
+
+    const fs::path edited_ = fs::path(::testing::TempDir()) / ("fw_tunables_" + std::to_string(::getpid()));
+};
+
+// A key nobody reads is a number someone edits in vain; a key read but absent builds with a zero.
+TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsThere) {
+    const struct {
+        const char* tunables;
+        std::function<void()> build;
+    } kTemplates[] = {
+        {DialogTowerTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogTower(), nullptr); }},
+        {DialogShopTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogShop(), nullptr); }},
+    };
+    for (const auto& t : kTemplates) {
+        SCOPED_TRACE(t.tunables);
+        t.build();
+        const Tunables& values = Tunables::Of(t.tunables);
+        EXPECT_EQ(values.problem(), "");
+        EXPECT_EQ(values.UnreadKeys(), std::vector<std::string>());
+        EXPECT_EQ(values.MissingKeys(), std::vector<std::string>());
+    }
+}
+
+TEST_F(TunablesTest, AChangedFileShowsAtTheNextBuildOfItsTemplate) {
+    Tunables::Reload(EditedCopy(DialogTowerTemplate::kTunables, "[1200, 900]", "[1000, 800]"));
+    EXPECT_EQ(Dialogs().DialogTower()->Group->sizeDelta(), glm::vec2(1000.0f, 800.0f));
+
+    Tunables::Reload(
+        EditedCopy(DialogShopTemplate::kTunables, "\"commonChestGold\": 1000", "\"commonChestGold\": 777"));
+    EXPECT_EQ(Dialogs().DialogShop()->CommonChest->Price, 777) << "the balance values come from the file too";
+}
+
+TEST_F(TunablesTest, AMissingFileIsReportedAndItsTemplateStillBuilds) {
+    fs::create_directories(edited_);
+    fw::Log::SetEnabled(false);
+    const std::vector<std::string> problems = Tunables::Reload(edited_);
+    EXPECT_TRUE(problems.empty()) << "nothing was read yet";
+    ASSERT_NE(Dialogs().DialogTower(), nullptr);
+    EXPECT_NE(Tunables::Of(DialogTowerTemplate::kTunables).problem().find("cannot be read"),
+              std::string::npos);
+    EXPECT_EQ(Tunables::Reload(edited_).size(), 1u) << "a reload reports the files it cannot use";
+}
+
+}  // namespace
+}  // namespace fletchwold
