@@ -1,6 +1,9 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -40,6 +43,7 @@ RenderSystem* RenderSystem::Current() {
 void RenderSystem::Render() {
     Renderer& r = *renderer_;
     if (!r.drawing()) return;
+    TextureCache::BeginDrawing();
     Camera* camera = Camera::main();
     r.BeginFrame(camera != nullptr ? camera->backgroundColor() : Color::Black());
     if (camera != nullptr) {
@@ -61,7 +65,16 @@ void RenderSystem::EndOfFrame() {
         Log::Info(std::to_string(remade.count) + " released textures made again on the draw, in " +
                   std::to_string(remade.seconds * 1000.0) + " ms");
     }
-    cache.Trim(Time::unscaledTime(), Time::frameCount());
+    if (cache.Trim(Time::unscaledTime(), Time::frameCount()) > 0) {
+        releasedSinceTrim_ = true;
+    } else if (releasedSinceTrim_) {
+        // The driver frees a texture's pixels into the heap, whose pages stay resident: once a run of
+        // releases is over, hand them back (one pass, not one a frame while they go).
+        releasedSinceTrim_ = false;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
 }
 
 bool RenderSystem::TakeScreenshot(const std::string& path) {

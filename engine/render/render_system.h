@@ -42,6 +42,7 @@ class RenderSystem : public EngineSystem {
   private:
     std::unique_ptr<Renderer> renderer_;
     uint64_t serial_;
+    bool releasedSinceTrim_ = false;
 };
 
 }  // namespace fw

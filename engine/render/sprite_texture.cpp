@@ -19,6 +19,7 @@ void SpriteTexture::Slot::Keep(std::shared_ptr<Texture> made) {
     texture = std::move(made);
     released = false;
     if (texture && remake) {
+        drawnIn = TextureCache::drawing();
         cached = TextureCache::Shared().Track(
             BytesOf(*texture), [this] { Release(); }, Time::unscaledTime(), Time::frameCount());
     }
@@ -61,7 +62,8 @@ Texture* SpriteTexture::get() const {
             TextureCache::Shared().NoteRemadeOnDraw(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-    } else if (slot_->cached) {
+    } else if (slot_->cached && slot_->drawnIn != TextureCache::drawing()) {
+        slot_->drawnIn = TextureCache::drawing();
         TextureCache::Shared().Touch(*slot_->cached, Time::unscaledTime(), Time::frameCount());
     }
     return slot_->texture.get();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,6 +57,7 @@ class SpriteTexture {
         Maker make;    ///< set while the texture is to be made
         Maker remake;  ///< what makes it again after a release; empty for a texture given made
         std::optional<TextureCache::Handle> cached;
+        uint64_t drawnIn = 0;  ///< the TextureCache::drawing() of its last draw
         bool released = false;
     };
     std::shared_ptr<Slot> slot_;

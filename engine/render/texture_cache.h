@@ -47,6 +47,11 @@ class TextureCache {
     /// forget themselves.
     static TextureCache& Shared();
 
+    /// Starts a frame's drawing: a texture asked for many times in one drawing (a sliced sprite asks per
+    /// vertex) records one draw, by comparing this cheap count.
+    static void BeginDrawing() { ++drawing_; }
+    static uint64_t drawing() { return drawing_; }
+
     const Settings& settings() const { return settings_; }
     void Configure(const Settings& settings) { settings_ = settings; }
 
@@ -78,6 +83,7 @@ class TextureCache {
     std::list<Entry> entries_;
     size_t trackedBytes_ = 0;
     Remakes remadeOnDraw_;
+    static inline uint64_t drawing_ = 1;
 };
 
 }  // namespace fw

@@ -85,7 +85,7 @@ TEST(TextureCacheTest, AForgottenTextureIsNeitherCountedNorReleased) {
 
 class SizedTexture : public Texture {
   public:
-    SizedTexture(int width, int height, int serial) : Texture(width, height), serial(serial) {}
+    SizedTexture(int width, int height, int madeAs) : Texture(width, height), serial(madeAs) {}
     int serial;
 };
 
@@ -105,6 +105,7 @@ class SpriteTextureCacheTest : public ::testing::Test {
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             Time::BeginFrame(0.25f);
+            TextureCache::BeginDrawing();
             TextureCache::Shared().Trim(Time::unscaledTime(), Time::frameCount());
         }
     }
