@@ -19,8 +19,8 @@ class TextData {
     /// `DataManager::GetMissionRequire` (the win line has no number).
     static inline const std::array<std::string, 3> MISSION = {
         "Kill All enemies",
-        "Made <color=#A0EFFF><size=32>{0}</size></color> head shots",
-        "Completed level in <color=#A0EFFF><size=32>{0}</size></color> seconds",
+        "Made <color=#A0EFFF><size=44>{0}</size></color> head shots",
+        "Completed level in <color=#A0EFFF><size=44>{0}</size></color> seconds",
     };
 
     /// Map names; map i holds the stage numbers 10 * i to 10 * i + 9.

@@ -33,8 +33,13 @@ fw::GameObject* BuildArmorItem(fw::Transform* parent) {
     item->Button->SetTargetGraphic(item->ImageBkg.Get());
     item->ImageIcon = MenuWidgets::Picture("ImageIcon", root->transform(), glm::vec2(size * 0.68f),
                                            {0.0f, 8.0f}, "Sprites/Icons/Armor/0");
-    item->TextLevel = MenuWidgets::PillLabel("LevelBack", "TextLevel", root->transform(), {100.0f, 36.0f},
-                                             {-0.5f * size + 58.0f, 0.5f * size - 24.0f}, "Lvl 1", 24);
+    // The level's pill takes the top edge left of the info button, reaching a little past the tile's side
+    // (into the gap around it) so that "Lvl 40" fits in a readable size; plain weight, as bold would not.
+    const glm::vec2 levelPill{136.0f, 58.0f};
+    item->TextLevel = MenuWidgets::PillLabel(
+        "LevelBack", "TextLevel", root->transform(), levelPill,
+        {-0.5f * size - 8.0f + 0.5f * levelPill.x, 0.5f * size - 2.0f - 0.5f * levelPill.y}, "Lvl 1", 40);
+    item->TextLevel->SetBold(false);
     item->ImageStars =
         MenuWidgets::Stars("ImageStars", root->transform(), 6, 30.0f, {0.0f, -0.5f * size + 22.0f});
     // The info button is part of the tile's face, in its corner: a press there opens the details, anywhere
@@ -42,7 +47,7 @@ fw::GameObject* BuildArmorItem(fw::Transform* parent) {
     item->ButtonInfo = MenuWidgets::IconButton("ButtonInfo", face->transform(), 54.0f,
                                                {0.5f * size - 24.0f, 0.5f * size - 24.0f}, "blue", "info");
     item->TextDes =
-        MenuWidgets::Label("TextDes", root->transform(), {size, 30.0f}, {0.0f, -0.5f * size - 20.0f}, "", 22);
+        MenuWidgets::Label("TextDes", root->transform(), {size, 54.0f}, {0.0f, -0.5f * size - 30.0f}, "", 40);
     return root;
 }
 }  // namespace

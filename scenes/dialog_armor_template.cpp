@@ -30,7 +30,7 @@ struct ArmorLayout {
     float slotStep = 210.0f;
     float statsX = -700.0f;
     float statsTopY = -228.0f;
-    float statsStep = 56.0f;
+    float statsStep = 60.0f;
     /// Under the totals and inside the frame's bottom bar (the panel's inner edge is at -490).
     glm::vec2 autoEquipSize{340.0f, 96.0f};
     glm::vec2 autoEquipPosition{-700.0f, -430.0f};
@@ -58,11 +58,11 @@ void Total(fw::Transform* panel, const ArmorLayout& layout, int row, const std::
            const std::string& field, const std::string& fill, fw::Ref<fw::Text>& text,
            fw::Ref<fw::Slider>& slider) {
     const float y = layout.statsTopY - layout.statsStep * static_cast<float>(row);
-    MenuWidgets::Label("Caption" + field, panel, {140.0f, 50.0f}, {layout.statsX - 200.0f, y}, caption, 32,
+    MenuWidgets::Label("Caption" + field, panel, {140.0f, 54.0f}, {layout.statsX - 200.0f, y}, caption, 40,
                        MenuWidgets::Gold(), fw::Text::Alignment::MiddleLeft)
         ->SetBold(true);
     slider = MenuWidgets::Meter("Slider" + field, panel, {300.0f, 34.0f}, {layout.statsX + 20.0f, y}, fill);
-    text = MenuWidgets::Label("Text" + field, panel, {130.0f, 50.0f}, {layout.statsX + 250.0f, y}, "0", 32);
+    text = MenuWidgets::Label("Text" + field, panel, {130.0f, 54.0f}, {layout.statsX + 250.0f, y}, "0", 40);
     text->SetBold(true);
 }
 
@@ -89,7 +89,7 @@ fw::GameObject* BuildArmor(fw::Transform* parent) {
     dialog->PropertyParent = MenuWidgets::ScrollGrid("Inventory", panel, layout.listSize, layout.listPosition,
                                                      glm::vec2(ArmorItemTemplate::kSize), layout.listSpacing);
     dialog->ButtonAutoEquip = MenuWidgets::LabelButton("ButtonAutoEquip", panel, layout.autoEquipSize,
-                                                       layout.autoEquipPosition, "green", "AUTO EQUIP", 36);
+                                                       layout.autoEquipPosition, "green", "AUTO EQUIP", 40);
     dialog->ButtonBack = MenuWidgets::IconButton(
         "ButtonBack", panel, 110.0f, {-0.5f * layout.panelSize.x + 80.0f, 0.5f * layout.panelSize.y - 70.0f},
         "red", "back");

@@ -83,14 +83,14 @@ fw::GameObject* BuildCraft(fw::Transform* parent) {
     fw::GameObject* unknown =
         MenuWidgets::Panel("GoUnknow", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f),
                            layout.resultPosition, "Sprites/UI/Panel/inset");
-    MenuWidgets::Label("Mark", unknown->transform(), {120.0f, 120.0f}, {0.0f, 0.0f}, "?", 110,
+    MenuWidgets::Label("Mark", unknown->transform(), {120.0f, 140.0f}, {0.0f, 0.0f}, "?", 110,
                        MenuWidgets::Ink())
         ->SetBold(true);
     dialog->GoUnknow = unknown;
 
     dialog->TextDetail =
-        MenuWidgets::Label("TextDetail", panel, {900.0f, 100.0f}, {500.0f, -180.0f},
-                           "Choose an item, then three items of its type with at least its stars", 30);
+        MenuWidgets::Label("TextDetail", panel, {900.0f, 110.0f}, {500.0f, -180.0f},
+                           "Choose an item, then three items of its type with at least its stars", 40);
     dialog->ButtonCraft = MenuWidgets::LabelButton("ButtonCraft", panel, {420.0f, 130.0f},
                                                    layout.craftPosition, "purple", "", 44);
     dialog->ButtonCraft->gameObject()->AddComponent<fw::CanvasGroup>();

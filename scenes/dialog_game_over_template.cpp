@@ -60,7 +60,7 @@ fw::GameObject* Heading(const std::string& name, fw::Transform* panel, const Gam
 fw::Text* CardRow(fw::Transform* card, const GameOverLayout& layout, int row, const std::string& label,
                   const std::string& name, const std::string& icon = "") {
     const float y = 0.5f * layout.cardSize.y - 50.0f - layout.rowStep * static_cast<float>(row);
-    MenuWidgets::Label("Label" + std::to_string(row), card, {440.0f, 60.0f}, {-120.0f, y}, label, 36,
+    MenuWidgets::Label("Label" + std::to_string(row), card, {440.0f, 60.0f}, {-120.0f, y}, label, 40,
                        layout.ink, fw::Text::Alignment::MiddleLeft);
     if (!icon.empty())
         MenuWidgets::Picture("Icon" + std::to_string(row), card, {54.0f, 54.0f}, {105.0f, y}, icon);
@@ -80,21 +80,17 @@ void Missions(DialogGameOver& dialog, fw::Transform* panel, const GameOverLayout
                                                   layout.missionSize, {x, 0.0f}, "Sprites/UI/Panel/inset");
         card->GetComponent<fw::Image>()->SetColor(layout.missionCard);
         dialog.ImageStarMission[i] =
-            MenuWidgets::Picture("ImageStarMission" + index, card->transform(), {110.0f, 110.0f},
-                                 {0.0f, 62.0f}, "Sprites/UI/Star/off");
-        dialog.TextMission[i] = MenuWidgets::Label("TextMission" + index, card->transform(), {460.0f, 80.0f},
-                                                   {0.0f, -22.0f}, "", 30);
-        // One line, shrunk to the card when long ("Completed level in 40 seconds"), clear of the gold line.
-        dialog.TextMission[i]->wrap = false;
-        dialog.TextMission[i]->bestFit = true;
-        dialog.TextMission[i]->bestFitMinSize = 22;
-        dialog.TextMission[i]->bestFitMaxSize = 30;
-        fw::GameObject* line = CreateCentred("GoldLine", card->transform(), {260.0f, 60.0f}, {0.0f, -86.0f});
+            MenuWidgets::Picture("ImageStarMission" + index, card->transform(), {84.0f, 84.0f}, {0.0f, 76.0f},
+                                 "Sprites/UI/Star/off");
+        // Two lines for a long one ("Completed level in 40 seconds"), clear of the star and the gold line.
+        dialog.TextMission[i] = MenuWidgets::Label("TextMission" + index, card->transform(), {470.0f, 104.0f},
+                                                   {0.0f, -16.0f}, "", 40);
+        fw::GameObject* line = CreateCentred("GoldLine", card->transform(), {260.0f, 52.0f}, {0.0f, -93.0f});
         MenuWidgets::Picture("ImageGold", line->transform(), {52.0f, 52.0f}, {-70.0f, 0.0f},
                              "Sprites/UI/Currency/gold");
         dialog.TextGoldMission[i] =
-            MenuWidgets::Label("TextGoldMission" + index, line->transform(), {180.0f, 60.0f}, {40.0f, 0.0f},
-                               "+" + std::to_string(layout.missionGold[i]), 38, MenuWidgets::Gold());
+            MenuWidgets::Label("TextGoldMission" + index, line->transform(), {180.0f, 52.0f}, {40.0f, 0.0f},
+                               "+" + std::to_string(layout.missionGold[i]), 40, MenuWidgets::Gold());
         dialog.TextGoldMission[i]->SetBold(true);
     }
     // On a defeat the missions sit under a veil: nothing is judged.

@@ -18,7 +18,7 @@ struct DialogLoadLayout {
     glm::vec2 spinnerPosition{0.0f, 40.0f};
     glm::vec2 labelSize{480.0f, 60.0f};
     glm::vec2 labelPosition{0.0f, -70.0f};
-    int labelFontSize = 34;
+    int labelFontSize = 40;
     fw::Color labelColor = fw::Color::FromBytes(0xFF, 0xF1, 0xD0);
 };
 

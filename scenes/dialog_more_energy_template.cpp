@@ -53,7 +53,7 @@ fw::GameObject* BuildMoreEnergy(fw::Transform* parent) {
     MenuWidgets::Label("TextTitle", panel, {620.0f, 100.0f}, {0.0f, top - 12.0f}, "MORE ENERGY", 50)
         ->SetBold(true);
     dialog->TextReason = MenuWidgets::Label("TextReason", panel, {700.0f, 60.0f}, {0.0f, top - 110.0f}, "",
-                                            38, fw::Color::FromBytes(0xC8, 0x3A, 0x2E));
+                                            40, fw::Color::FromBytes(0xC8, 0x3A, 0x2E));
     dialog->TextReason->SetBold(true);
     dialog->ButtonGem = Offer(panel, layout, -layout.offerX, "ButtonGem", "FULL 30", "blue",
                               "Sprites/UI/Currency/gem", std::to_string(DialogMoreEnergy::GemPrice));

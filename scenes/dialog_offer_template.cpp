@@ -44,8 +44,8 @@ fw::GameObject* BuildOffer(fw::Transform* parent) {
     glow->gameObject()->AddComponent<RotateObject>()->Speed = 20.0f;
     dialog->PlayerUi = PlayerUIFigure::Build(panel, layout.archerFeet, layout.archerScale);
 
-    MenuWidgets::Label("TextDetail", panel, {640.0f, 120.0f}, {layout.itemsX, 250.0f},
-                       "Three legendary items: armor, bow and ring, all 5 stars", 34, MenuWidgets::Ink());
+    MenuWidgets::Label("TextDetail", panel, {700.0f, 120.0f}, {layout.itemsX, 250.0f},
+                       "Three legendary items: armor, bow and ring, all 5 stars", 40, MenuWidgets::Ink());
     const char* icons[] = {"Sprites/Icons/Armor/12", "Sprites/Icons/Bow/12", "Sprites/Icons/Ring/12"};
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{layout.itemsX + (i - 1) * (layout.itemSize + 30.0f), 40.0f};

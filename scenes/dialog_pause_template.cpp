@@ -17,7 +17,7 @@ struct PauseLayout {
     glm::vec2 buttonSize{560.0f, 150.0f};
     float resumeY = 60.0f;
     float exitY = -150.0f;
-    float hintY = -300.0f;
+    float hintY = -292.0f;
 };
 
 fw::Button* Choice(const std::string& name, fw::Transform* panel, const PauseLayout& layout, float y,
@@ -46,8 +46,8 @@ fw::GameObject* BuildPause(fw::Transform* parent) {
         ->SetBold(true);
     dialog->ButtonResume = Choice("ButtonResume", panel, layout, layout.resumeY, "green", "RESUME", "play");
     dialog->ButtonExit = Choice("ButtonExit", panel, layout, layout.exitY, "red", "HOME", "home");
-    MenuWidgets::Label("TextHint", panel, {800.0f, 70.0f}, {0.0f, layout.hintY},
-                       "Leaving ends this battle without rewards.", 32, MenuWidgets::Ink());
+    MenuWidgets::Label("TextHint", panel, {820.0f, 110.0f}, {0.0f, layout.hintY},
+                       "Leaving ends this battle without rewards.", 40, MenuWidgets::Ink());
     return dialog->gameObject();
 }
 }  // namespace

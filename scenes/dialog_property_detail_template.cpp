@@ -26,11 +26,11 @@ struct DetailLayout {
 fw::Text* Stat(fw::Transform* panel, const DetailLayout& layout, float y, const std::string& caption,
                const std::string& field, const fw::Color& colour) {
     // Inside the stats card (infoX +- 310), the captions 30 units in from its left edge.
-    MenuWidgets::Label("Caption" + field, panel, {200.0f, 56.0f}, {layout.infoX - 180.0f, y}, caption, 36,
+    MenuWidgets::Label("Caption" + field, panel, {200.0f, 56.0f}, {layout.infoX - 180.0f, y}, caption, 40,
                        colour, fw::Text::Alignment::MiddleLeft)
         ->SetBold(true);
     fw::Text* value = MenuWidgets::Label("Text" + field, panel, {300.0f, 56.0f}, {layout.infoX + 70.0f, y},
-                                         "", 38, MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
+                                         "", 40, MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
     value->SetBold(true);
     return value;
 }
@@ -63,21 +63,22 @@ fw::GameObject* BuildDetail(fw::Transform* parent) {
         MenuWidgets::Stars("ImageStars", panel, 6, 50.0f, layout.iconPosition - glm::vec2(0, 200.0f));
     MenuWidgets::Card("LevelBack", panel, {400.0f, 76.0f}, layout.iconPosition - glm::vec2(0, 265.0f));
     dialog->TextLevel = MenuWidgets::Label("TextLevel", panel, {380.0f, 60.0f},
-                                           layout.iconPosition - glm::vec2(0, 265.0f), "", 38);
+                                           layout.iconPosition - glm::vec2(0, 265.0f), "", 40);
     MenuWidgets::Card("StatsBack", panel, {620.0f, 230.0f}, {layout.infoX, 215.0f});
 
     dialog->TextHP = Stat(panel, layout, 280.0f, "HP", "HP", fw::Color::FromBytes(0xF0, 0x6A, 0x5A));
     dialog->TextDMG = Stat(panel, layout, 215.0f, "DMG", "DMG", MenuWidgets::Gold());
     dialog->TextMana = Stat(panel, layout, 150.0f, "MANA", "Mana", fw::Color::FromBytes(0x7F, 0xB8, 0xFF));
-    MenuWidgets::Card("SkillBack", panel, {620.0f, 250.0f}, {layout.infoX, -40.0f});
-    dialog->TextSkill = MenuWidgets::Label("TextSkill", panel, {580.0f, 220.0f}, {layout.infoX, -40.0f}, "",
-                                           30, MenuWidgets::Cream(), fw::Text::Alignment::UpperLeft);
+    // Room for four skills, one of them on two lines.
+    MenuWidgets::Card("SkillBack", panel, {640.0f, 270.0f}, {layout.infoX, -40.0f});
+    dialog->TextSkill = MenuWidgets::Label("TextSkill", panel, {600.0f, 250.0f}, {layout.infoX, -40.0f}, "",
+                                           40, MenuWidgets::Cream(), fw::Text::Alignment::UpperLeft);
 
     dialog->ButtonEquip = MenuWidgets::LabelButton("ButtonEquip", panel, layout.buttonSize,
                                                    {-400.0f, layout.buttonsY}, "blue", "EQUIP", 42);
     dialog->TextUpgrade =
         MenuWidgets::Label("TextUpgrade", panel, {640.0f, 56.0f}, {layout.infoX, layout.buttonsY + 95.0f},
-                           "UPGRADE", 34, MenuWidgets::Ink());
+                           "UPGRADE", 40, MenuWidgets::Ink());
     dialog->TextUpgrade->SetBold(true);
     dialog->ButtonUpgrade = MenuWidgets::LabelButton("ButtonUpgrade", panel, layout.buttonSize,
                                                      {layout.infoX, layout.buttonsY}, "green", "", 42);

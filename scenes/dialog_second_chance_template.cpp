@@ -52,8 +52,8 @@ fw::GameObject* BuildSecondChance(fw::Transform* parent) {
         MenuWidgets::Label("TextTime", back->transform(), {200.0f, 160.0f}, {0.0f, 0.0f}, "6", 110);
     dialog->TextTime->SetBold(true);
 
-    MenuWidgets::Label("TextMessage", panel, {960.0f, 120.0f}, {0.0f, layout.messageY},
-                       "Watch a video to get your archer and tower back at full health!", 38,
+    MenuWidgets::Label("TextMessage", panel, {1000.0f, 120.0f}, {0.0f, layout.messageY},
+                       "Watch a video to get your archer and tower back at full health!", 40,
                        MenuWidgets::Ink());
     dialog->ButtonAds = MenuWidgets::LabelButton("ButtonAds", panel, layout.adsSize,
                                                  {layout.adsX, layout.buttonsY}, "green", "");
@@ -62,7 +62,7 @@ fw::GameObject* BuildSecondChance(fw::Transform* parent) {
     MenuWidgets::Label("Text", dialog->ButtonAds->transform(), {320.0f, 100.0f}, {50.0f, 0.0f}, "REVIVE", 54)
         ->SetBold(true);
     dialog->ButtonNo = MenuWidgets::LabelButton("ButtonNo", panel, layout.noSize,
-                                                {layout.noX, layout.buttonsY}, "grey", "NO, THANKS", 38);
+                                                {layout.noX, layout.buttonsY}, "grey", "NO, THANKS", 40);
     // The light grey button takes dark ink; the cream of the coloured buttons fades on it.
     dialog->ButtonNo->GetComponentInChildren<fw::Text>()->SetColor(MenuWidgets::Ink());
     return dialog->gameObject();

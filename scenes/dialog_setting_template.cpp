@@ -37,7 +37,7 @@ fw::Button* SwitchRow(fw::Transform* group, const SettingLayout& layout, int row
     fw::Image* picture = AddImage(object, "Sprites/UI/Settings/switch_on", false);
     auto* button = object->AddComponent<fw::Button>();
     button->SetTargetGraphic(picture);
-    onOff = MenuWidgets::Label("TextOnOff" + field, group, {120.0f, 60.0f}, {360.0f, y}, "ON", 36,
+    onOff = MenuWidgets::Label("TextOnOff" + field, group, {120.0f, 60.0f}, {360.0f, y}, "ON", 40,
                                MenuWidgets::Ink());
     onOff->SetBold(true);
     return button;

@@ -73,6 +73,9 @@ struct ShopLayout {
     std::vector<GoldPack> goldPacks = GoldPacks(balance);
 };
 
+/// The size of the cards' texts: the least that still reads on a landscape phone.
+constexpr int kCardFont = 40;
+
 fw::GameObject* Card(const std::string& name, fw::Transform* panel, const glm::vec2& size,
                      const glm::vec2& at) {
     return MenuWidgets::Card(name, panel, size, at);
@@ -87,16 +90,17 @@ FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float
     item->GoldIcon = balance.ImageGold;
     item->GemIcon = balance.ImageGem;
     fw::Transform* t = card->transform();
-    MenuWidgets::Label("Caption", t, {340.0f, 50.0f}, {0.0f, 150.0f}, gold ? "FREE GOLD" : "FREE GEMS", 34,
-                       MenuWidgets::Gold())
+    MenuWidgets::Label("Caption", t, {340.0f, 54.0f}, {0.0f, 155.0f}, gold ? "FREE GOLD" : "FREE GEMS",
+                       kCardFont, MenuWidgets::Gold())
         ->SetBold(true);
-    MenuWidgets::Picture("Icon", t, {130.0f, 130.0f}, {0.0f, 50.0f},
+    MenuWidgets::Picture("Icon", t, {110.0f, 110.0f}, {0.0f, 70.0f},
                          gold ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
-    item->TextValue = MenuWidgets::Label("TextValue", t, {300.0f, 50.0f}, {0.0f, -40.0f}, "", 38);
+    item->TextValue = MenuWidgets::Label("TextValue", t, {300.0f, 54.0f}, {0.0f, -15.0f}, "", kCardFont);
     item->TextValue->SetBold(true);
     // Clear of the button below it, descenders included ("Today's").
-    item->TextRemain = MenuWidgets::Label("TextRemain", t, {340.0f, 36.0f}, {0.0f, -75.0f}, "", 26);
-    item->Button = MenuWidgets::LabelButton("Button", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
+    item->TextRemain = MenuWidgets::Label("TextRemain", t, {360.0f, 54.0f}, {0.0f, -68.0f}, "", kCardFont);
+    item->Button =
+        MenuWidgets::LabelButton("Button", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", kCardFont);
     item->Button->gameObject()->AddComponent<fw::CanvasGroup>();
     fw::Image* flash = MenuWidgets::Picture("FlashEfffect", item->Button->transform(), {280.0f, 80.0f},
                                             {0.0f, 0.0f}, "Sprites/Effects/flash");
@@ -105,7 +109,7 @@ FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float
     pulse->ToColor = fw::Color{1.0f, 1.0f, 1.0f, 0.15f};
     MenuWidgets::Picture("Video", item->Button->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f},
                          "Sprites/UI/Icons/video");
-    MenuWidgets::Label("Text", item->Button->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", 34)
+    MenuWidgets::Label("Text", item->Button->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", kCardFont)
         ->SetBold(true);
     if (!gold) item->SetValue(layout.freeGems);
     return item;
@@ -119,23 +123,26 @@ ChestItem* Chest(fw::Transform* panel, const ShopLayout& layout, float x, int ty
     chest->Price = offer.price;
     chest->FreeTime = offer.freeTime;
     fw::Transform* t = card->transform();
-    MenuWidgets::Label("Caption", t, {340.0f, 50.0f}, {0.0f, 150.0f}, offer.caption, 34, MenuWidgets::Gold())
+    MenuWidgets::Label("Caption", t, {340.0f, 54.0f}, {0.0f, 155.0f}, offer.caption, kCardFont,
+                       MenuWidgets::Gold())
         ->SetBold(true);
-    MenuWidgets::Picture("ImageChest", t, {200.0f, 180.0f}, {0.0f, 40.0f},
+    MenuWidgets::Picture("ImageChest", t, {140.0f, 110.0f}, {0.0f, 70.0f},
                          std::string("Sprites/UI/Chest/") + offer.sprite);
-    chest->TextTime = MenuWidgets::Label("TextTime", t, {360.0f, 40.0f}, {0.0f, -75.0f}, "", 24);
+    // Two lines: the words, then the time left.
+    chest->TextTime = MenuWidgets::Label("TextTime", t, {360.0f, 104.0f}, {0.0f, -42.0f}, "", kCardFont);
     chest->ButtonBuy = MenuWidgets::LabelButton("ButtonBuy", t, {300.0f, 90.0f}, {0.0f, -140.0f},
-                                                type == 0 ? "orange" : "blue", "", 34);
+                                                type == 0 ? "orange" : "blue", "", kCardFont);
     MenuWidgets::Picture("Currency", chest->ButtonBuy->transform(), {56.0f, 56.0f}, {-80.0f, 0.0f},
                          type == 0 ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
     chest->TextPrice = MenuWidgets::Label("TextPrice", chest->ButtonBuy->transform(), {170.0f, 60.0f},
-                                          {30.0f, 0.0f}, "", 36);
+                                          {30.0f, 0.0f}, "", kCardFont);
     chest->TextPrice->SetBold(true);
     chest->ButtonFree =
-        MenuWidgets::LabelButton("ButtonFree", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", 34);
+        MenuWidgets::LabelButton("ButtonFree", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", kCardFont);
     MenuWidgets::Picture("Video", chest->ButtonFree->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f},
                          "Sprites/UI/Icons/video");
-    MenuWidgets::Label("Text", chest->ButtonFree->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", 34)
+    MenuWidgets::Label("Text", chest->ButtonFree->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE",
+                       kCardFont)
         ->SetBold(true);
     return chest;
 }
@@ -148,13 +155,14 @@ ProductItem* Product(fw::Transform* panel, const ShopLayout& layout, int index) 
     auto* product = card->AddComponent<ProductItem>();
     product->Id = index;
     fw::Transform* t = card->transform();
-    MenuWidgets::Picture("Icon", t, {100.0f, 100.0f}, {0.0f, 60.0f}, "Sprites/UI/Currency/gem");
-    product->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 50.0f}, {0.0f, -15.0f}, "", 38);
+    MenuWidgets::Picture("Icon", t, {90.0f, 90.0f}, {0.0f, 68.0f}, "Sprites/UI/Currency/gem");
+    product->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 54.0f}, {0.0f, -15.0f}, "", kCardFont);
     product->TextValue->SetBold(true);
-    product->Button = MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "gold", "", 30);
-    product->TextPrice = MenuWidgets::Label("TextPrice", product->Button->transform(), {230.0f, 60.0f},
-                                            {0.0f, 0.0f}, "", 30, MenuWidgets::Ink());
-    product->TextPrice->SetBold(true);
+    product->Button =
+        MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "gold", "", kCardFont);
+    // Plain weight: "39.99 USD" in bold would not fit the tile.
+    product->TextPrice = MenuWidgets::Label("TextPrice", product->Button->transform(), {240.0f, 60.0f},
+                                            {0.0f, 0.0f}, "", kCardFont, MenuWidgets::Ink());
     return product;
 }
 
@@ -169,14 +177,15 @@ GoldProductItem* Gold(fw::Transform* panel, const ShopLayout& layout, int index,
     pack->Value = layout.goldPacks[index].value;
     pack->ImageCoin = balance.ImageGold;
     fw::Transform* t = card->transform();
-    MenuWidgets::Picture("Icon", t, {100.0f, 100.0f}, {0.0f, 60.0f}, "Sprites/UI/Currency/gold");
-    pack->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 50.0f}, {0.0f, -15.0f}, "", 38);
+    MenuWidgets::Picture("Icon", t, {90.0f, 90.0f}, {0.0f, 68.0f}, "Sprites/UI/Currency/gold");
+    pack->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 54.0f}, {0.0f, -15.0f}, "", kCardFont);
     pack->TextValue->SetBold(true);
-    pack->Button = MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "blue", "", 30);
+    pack->Button =
+        MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "blue", "", kCardFont);
     MenuWidgets::Picture("Gem", pack->Button->transform(), {50.0f, 50.0f}, {-60.0f, 0.0f},
                          "Sprites/UI/Currency/gem");
-    pack->TextPrice =
-        MenuWidgets::Label("TextPrice", pack->Button->transform(), {140.0f, 60.0f}, {30.0f, 0.0f}, "", 32);
+    pack->TextPrice = MenuWidgets::Label("TextPrice", pack->Button->transform(), {140.0f, 60.0f},
+                                         {30.0f, 0.0f}, "", kCardFont);
     pack->TextPrice->SetBold(true);
     return pack;
 }

@@ -55,7 +55,7 @@ fw::GameObject* BuildStartGame(fw::Transform* parent) {
                                  {100.0f, 100.0f}, {-520.0f, 0.0f}, "Sprites/UI/Star/off");
         dialog->TextMission[i] =
             MenuWidgets::Label("TextMission[" + std::to_string(i) + "]", row->transform(), {700.0f, 120.0f},
-                               {-90.0f, 0.0f}, "", 34, MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
+                               {-90.0f, 0.0f}, "", 40, MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
         fw::GameObject* line = CreateCentred("GoldLine", row->transform(), {300.0f, 100.0f}, {430.0f, 0.0f});
         MenuWidgets::Picture("ImageGold", line->transform(), {70.0f, 70.0f}, {-100.0f, 0.0f},
                              "Sprites/UI/Currency/gold");

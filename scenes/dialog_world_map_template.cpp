@@ -71,7 +71,7 @@ StageItem* BuildStage(fw::Transform* parent, const WorldMapLayout& layout, int i
     item->Button = button->AddComponent<fw::Button>();
     item->Button->SetTargetGraphic(face);
     item->TextStage = MenuWidgets::Label("TextStage", button->transform(), {160.0f, 60.0f}, {0.0f, 4.0f},
-                                         id == 9 ? layout.lastStageLabel : "", 34);
+                                         id == 9 ? layout.lastStageLabel : "", 40);
     item->TextStage->SetBold(true);
     item->ImageStars =
         MenuWidgets::Stars("ImageStars", root->transform(), 3, 52.0f, {0.0f, layout.starsY}, false);

@@ -51,22 +51,27 @@ struct MainLayout {
     float badgeSize = 48.0f;
 };
 
+/// The least size of the menu's captions: still readable on a landscape phone.
+constexpr int kCaptionFont = 40;
+
 /// A bottom-bar button: a coloured plate with a glyph and a caption.
 fw::Button* PlateButton(const std::string& name, fw::Transform* parent, const MainLayout& layout, float x,
                         const std::string& colour, const std::string& glyph, const std::string& caption) {
     fw::Button* button =
-        MenuWidgets::LabelButton(name, parent, layout.smallButton, {x, 0.0f}, colour, "", 30);
-    MenuWidgets::Picture("Icon", button->transform(), {86.0f, 86.0f}, {0.0f, 18.0f},
+        MenuWidgets::LabelButton(name, parent, layout.smallButton, {x, 0.0f}, colour, "", kCaptionFont);
+    MenuWidgets::Picture("Icon", button->transform(), {80.0f, 80.0f}, {0.0f, 28.0f},
                          "Sprites/UI/Icons/" + glyph);
-    MenuWidgets::Label("Caption", button->transform(), {220.0f, 40.0f}, {0.0f, -46.0f}, caption, 28)
+    MenuWidgets::Label("Caption", button->transform(), {210.0f, 54.0f}, {0.0f, -42.0f}, caption, kCaptionFont)
         ->SetBold(true);
     return button;
 }
 
-/// The caption under a round button of the right column, on a dark pill so it reads over the sky.
-void SideCaption(fw::Button* button, const std::string& caption, const fw::Color& colour) {
-    MenuWidgets::PillLabel("Caption", "Text", button->transform(), {236.0f, 54.0f}, {0.0f, -108.0f}, caption,
-                           27, colour);
+/// The caption under a round button of the right column, on a dark pill so it reads over the sky; a
+/// caption of two lines hangs lower.
+void SideCaption(fw::Button* button, const std::string& caption, const fw::Color& colour, int lines) {
+    const float height = 10.0f + 52.0f * static_cast<float>(lines);
+    MenuWidgets::PillLabel("Caption", "Text", button->transform(), {290.0f, height},
+                           {0.0f, -88.0f - 0.5f * height}, caption, kCaptionFont, colour);
 }
 
 fw::Image* Badge(const std::string& name, fw::Button* button, float size) {
@@ -156,19 +161,19 @@ void BuildMainScene(fw::Scene&) {
     pulse->TimeScale = 0.8f;
     menu->Button2Players =
         MenuWidgets::LabelButton("Button2Players", right->transform(), layout.twoPlayersSize,
-                                 {0.0f, layout.twoPlayersY}, "grey", "2 PLAYERS", 34);
+                                 {0.0f, layout.twoPlayersY}, "grey", "2 PLAYERS", kCaptionFont);
 
     // Right column: the offer and the equipment again.
     fw::GameObject* column = CreateCentred("RightT", group, layout.rightSize, {0.0f, 40.0f});
     menu->RightT = fw::UI::RectOf(column);
     menu->ButtonOffer = MenuWidgets::IconButton("ButtonOffer", column->transform(), layout.sideButton,
                                                 {0.0f, 200.0f}, "gold", "plus");
-    SideCaption(menu->ButtonOffer.Get(), "SUPER OFFER", MenuWidgets::Gold());
+    SideCaption(menu->ButtonOffer.Get(), "SUPER\nOFFER", MenuWidgets::Gold(), 2);
     auto* highlight = menu->ButtonOffer->gameObject()->AddComponent<HighLightButton>();
     highlight->ImageIcon = menu->ButtonOffer->gameObject()->GetComponent<fw::Image>();
     menu->ButtonArmor2 = MenuWidgets::IconButton("ButtonArmor2", column->transform(), layout.sideButton,
                                                  {0.0f, -120.0f}, "green", "equipment");
-    SideCaption(menu->ButtonArmor2.Get(), "EQUIPMENT", MenuWidgets::Cream());
+    SideCaption(menu->ButtonArmor2.Get(), "EQUIPMENT", MenuWidgets::Cream(), 1);
 }
 }  // namespace
 

@@ -25,17 +25,17 @@ struct BalanceLayout {
     glm::vec2 pillSize{300.0f, 76.0f};
     float pillGap = 330.0f;
     float iconSize = 84.0f;
-    int fontSize = 34;
-    int timerFontSize = 24;
-    glm::vec2 timerSize{130.0f, 38.0f};
+    int fontSize = 40;
+    int timerFontSize = 40;
+    glm::vec2 timerSize{150.0f, 58.0f};
     float plusSize = 56.0f;
 };
 
 /// Where the corner currency bar's centre sits from the screen's top-right corner.
-constexpr glm::vec2 kCornerBalance{-560.0f, -80.0f};
+constexpr glm::vec2 kCornerBalance{-560.0f, -74.0f};
 /// The band at the top of the screen that the corner currency bar and its energy countdown keep: no
 /// dialog panel reaches into it.
-constexpr float kBalanceBand = 160.0f;
+constexpr float kBalanceBand = 170.0f;
 /// The least room left around a shrunk dialog panel.
 constexpr float kPanelMargin = 16.0f;
 
@@ -175,7 +175,7 @@ BalanceGroup* MenuWidgets::Balance(fw::Transform* parent, const glm::vec2& posit
     balance->ButtonEnergy = button;
     balance->TextEnergyTime =
         PillLabel("EnergyTimeBack", "TextEnergyTime", bar->transform(), layout.timerSize,
-                  {layout.pillGap, -0.5f * layout.pillSize.y - 0.5f * layout.timerSize.y + 2.0f}, "",
+                  {layout.pillGap, -0.5f * layout.pillSize.y - 0.5f * layout.timerSize.y + 4.0f}, "",
                   layout.timerFontSize, Gold());
     balance->EnergyTimeBack = balance->TextEnergyTime->transform()->parent()->gameObject();
     return balance;

@@ -28,6 +28,10 @@ const fw::Color kTitle = fw::Color::FromBytes(0xFF, 0xD5, 0x6E);
 const fw::Color kManaText = fw::Color::FromBytes(0x9F, 0xD8, 0xFF);
 const fw::Color kCover = fw::Color{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec2 kLeft{0.0f, 0.5f}, kCentre{0.5f, 0.5f}, kRight{1.0f, 0.5f};
+/// The least size of the bar's texts: still readable on a landscape phone.
+constexpr int kSmallFont = 40;
+/// The height of a meter, tall enough for its number.
+constexpr float kMeterHeight = 48.0f;
 
 fw::GameObject* Place(const std::string& name, fw::Transform* parent, const glm::vec2& anchor,
                       const glm::vec2& size, const glm::vec2& position) {
@@ -74,7 +78,8 @@ fw::Slider* Meter(const std::string& name, fw::Transform* parent, const char* fi
     slider->SetInteractable(false);
     slider->SetValue(1.0f);
     if (number) {
-        *number = Label(numberName, object->transform(), "", 28, fw::Color::White(), kCentre, size, {0, 0});
+        *number =
+            Label(numberName, object->transform(), "", kSmallFont, fw::Color::White(), kCentre, size, {0, 0});
     }
     return slider;
 }
@@ -90,16 +95,17 @@ fw::Text* Badge(const std::string& name, fw::Transform* parent, const glm::vec2&
 SkillItem* SkillButton(int index, const SkillButtonDef& def, fw::Transform* parent, const glm::vec2& position,
                        PlayController* match) {
     fw::GameObject* object =
-        Place("SkillItems[" + std::to_string(index) + "]", parent, kCentre, {124.0f, 148.0f}, position);
+        Place("SkillItems[" + std::to_string(index) + "]", parent, kCentre, {124.0f, 164.0f}, position);
     fw::Image* frame = AddImage(object, "Sprites/UI/Panel/inset", true);
-    AddImage(Place("Icon", object->transform(), kCentre, {88.0f, 88.0f}, {0, 18}), def.icon, false)
+    AddImage(Place("Icon", object->transform(), kCentre, {84.0f, 84.0f}, {0, 28}), def.icon, false)
         ->SetRaycastTarget(false);
-    fw::GameObject* cover = Place("ImageProgress", object->transform(), kCentre, {88.0f, 88.0f}, {0, 18});
+    fw::GameObject* cover = Place("ImageProgress", object->transform(), kCentre, {84.0f, 84.0f}, {0, 28});
     fw::Image* coverImage = AddImage(cover, "Sprites/UI/Skill/cooldown", false, kCover);
     coverImage->SetRaycastTarget(false);
     cover->SetActive(false);
     // The price sits on its own pill inside the frame's lower edge.
-    fw::Text* price = Badge("TextPrice", object->transform(), {0.5f, 0.0f}, {92, 36}, {0, 26}, 26, kManaText);
+    fw::Text* price =
+        Badge("TextPrice", object->transform(), {0.5f, 0.0f}, {96, 54}, {0, 34}, kSmallFont, kManaText);
     auto* button = object->AddComponent<fw::Button>();
     button->SetTargetGraphic(frame);
     auto* item = object->AddComponent<SkillItem>();
@@ -134,29 +140,30 @@ void BuildBottomBar(UIPlay& ui, fw::RectTransform& bottom, PlayController* match
     const fw::Color white = fw::Color::White();
     // Three blocks share the bar: the health meters on the left, the skills in the middle and the mana on
     // the right, narrow enough to stand apart on a 5:4 screen (a canvas 1600 wide).
-    Label("LabelArcher", bar, "Archer", 30, white, kLeft, {150, 44}, {100, 40},
+    Label("LabelArcher", bar, "Archer", kSmallFont, white, kLeft, {170, 54}, {105, 40},
           fw::Text::Alignment::MiddleRight);
-    ui.SliderPlayerHp = Meter("SliderPlayerHp", bar, "Sprites/UI/Slider/fill_green", kLeft, {300, 42},
-                              {345, 40}, &ui.TextHP, "TextHP");
-    Label("LabelTower", bar, "Tower", 30, white, kLeft, {150, 44}, {100, -30},
+    ui.SliderPlayerHp = Meter("SliderPlayerHp", bar, "Sprites/UI/Slider/fill_green", kLeft,
+                              {280, kMeterHeight}, {345, 40}, &ui.TextHP, "TextHP");
+    Label("LabelTower", bar, "Tower", kSmallFont, white, kLeft, {170, 54}, {105, -30},
           fw::Text::Alignment::MiddleRight);
-    ui.SliderTowerHp = Meter("SliderTowerHp", bar, "Sprites/UI/Slider/fill_red", kLeft, {300, 42}, {345, -30},
-                             &ui.TextTowerHP, "TextTowerHP");
+    ui.SliderTowerHp = Meter("SliderTowerHp", bar, "Sprites/UI/Slider/fill_red", kLeft, {280, kMeterHeight},
+                             {345, -30}, &ui.TextTowerHP, "TextTowerHP");
 
     const auto skills = PlayHud::Skills();
     for (size_t i = 0; i < skills.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * 136.0f;
-        ui.SkillItems.emplace_back(SkillButton(static_cast<int>(i), skills[i], bar, {x, 4}, match));
+        ui.SkillItems.emplace_back(SkillButton(static_cast<int>(i), skills[i], bar, {x, 0}, match));
     }
 
-    Label("LabelMana", bar, "Mana", 30, kManaText, kRight, {260, 44}, {-330, 40});
-    ui.SliderMana = Meter("SliderMana", bar, "Sprites/UI/Slider/fill_blue", kRight, {260, 42}, {-330, -30},
-                          &ui.TextMana, "TextMana");
+    Label("LabelMana", bar, "Mana", kSmallFont, kManaText, kRight, {260, 54}, {-330, 40});
+    ui.SliderMana = Meter("SliderMana", bar, "Sprites/UI/Slider/fill_blue", kRight, {260, kMeterHeight},
+                          {-330, -30}, &ui.TextMana, "TextMana");
     // The bottle keeps clear of the screen's edge; its count rides on a pill over its foot.
     fw::GameObject* bottle = Place("ButtonManaBotle", bar, kRight, {112, 112}, {-112, 10});
     AddImage(bottle, "Sprites/UI/Currency/mana", false)->SetPreserveAspect(true);
     ui.ButtonManaBotle = bottle->AddComponent<fw::Button>();
-    ui.TextManaBotle = Badge("TextManaBotle", bottle->transform(), {0.5f, 0.0f}, {72, 34}, {0, 0}, 26, white);
+    ui.TextManaBotle =
+        Badge("TextManaBotle", bottle->transform(), {0.5f, 0.0f}, {76, 54}, {0, 4}, kSmallFont, white);
 }
 }  // namespace
 

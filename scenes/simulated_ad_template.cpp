@@ -71,7 +71,7 @@ fw::GameObject* BuildBanner(fw::Transform* parent) {
     MenuWidgets::Picture("ImageVideo", strip->transform(), {70.0f, 70.0f}, {-0.5f * size.x + 60.0f, 0.0f},
                          "Sprites/UI/Icons/video");
     MenuWidgets::Label("TextAd", strip->transform(), {size.x - 140.0f, size.y}, {40.0f, 0.0f},
-                       "Advertisement", 36, MenuWidgets::Ink());
+                       "Advertisement", 40, MenuWidgets::Ink());
     return canvas;
 }
 }  // namespace

@@ -17,12 +17,11 @@ namespace {
 /// The toast's layout: a pill of `panelSize` canvas units with the message inside it. The toast places
 /// the pill itself when it shows (its local y), so no position is given here.
 struct ToastLayout {
-    glm::vec2 panelSize{1000.0f, 104.0f};
+    /// Wide enough for the longest message ("You must select 3 items same type and rank to evolution!")
+    /// on one line at a size a landscape phone still reads, and narrower than a 4:3 screen.
+    glm::vec2 panelSize{1400.0f, 104.0f};
     glm::vec2 textInset{52.0f, 14.0f};
     int fontSize = 40;
-    /// The longest messages ("You must select 3 items same type and rank to evolution!") shrink to this
-    /// size rather than spill out of the pill on a second line.
-    int smallestFontSize = 26;
     /// The pill's art is 64 units tall with round ends of 30: it is drawn at this scale so that its ends
     /// stay round at the panel's height.
     float backScale = 104.0f / 64.0f;
@@ -51,11 +50,7 @@ fw::GameObject* BuildToast(fw::Transform* parent) {
 
     fw::GameObject* text = CreateStretched("Text", message->transform());
     fw::UI::RectOf(text)->SetSizeDelta(-2.0f * layout.textInset);
-    fw::Text* label = AddText(text, "", layout.fontSize, layout.textColor);
-    label->bestFit = true;
-    label->bestFitMinSize = layout.smallestFontSize;
-    label->bestFitMaxSize = layout.fontSize;
-    toast->Text = label;
+    toast->Text = AddText(text, "", layout.fontSize, layout.textColor);
     return root;
 }
 }  // namespace

@@ -27,9 +27,9 @@ constexpr glm::vec2 kHandSize{128.0f, 130.0f};
 constexpr glm::vec2 kDotSize{56.0f, 56.0f};
 const fw::Color kLineColor{1.0f, 1.0f, 1.0f, 0.7f};
 // The caption sits under the gesture, clear of the archer, the tower and the battle-start banner.
-constexpr glm::vec2 kCaptionSize{800.0f, 64.0f};
+constexpr glm::vec2 kCaptionSize{920.0f, 64.0f};
 constexpr glm::vec2 kCaption{-80.0f, -200.0f};
-constexpr int kCaptionFontSize = 32;
+constexpr int kCaptionFontSize = 40;
 
 fw::GameObject* At(const char* name, fw::Transform* parent, const glm::vec2& size,
                    const glm::vec2& position) {

@@ -23,8 +23,8 @@ constexpr glm::vec2 kHandSize{96.0f, 98.0f};
 constexpr float kHandLift = 120.0f;
 constexpr float kSkillsCaptionLift = 220.0f;
 constexpr float kBottleCaptionLift = 310.0f;
-constexpr int kFontSize = 30;
-constexpr glm::vec2 kHeadShotSize{1240.0f, 80.0f};
+constexpr int kFontSize = 40;
+constexpr glm::vec2 kHeadShotSize{1400.0f, 80.0f};
 constexpr glm::vec2 kHeadShot{0.0f, -60.0f};
 
 /// A pointer whose own position the lesson sets onto its target: a hand above it and a caption above
@@ -60,12 +60,12 @@ void TutorialTipTemplate::Register() {
         fw::GameObject* root = CreateStretched("TutGroupTip", parent);
         auto* tip = root->AddComponent<TutGroupTip>();
         tip->Group = root->AddComponent<fw::CanvasGroup>();
-        tip->PointerSkills = Pointer("PointerSkills", root->transform(), TextData::TUTORIAL_SKILLS, 1000.0f,
+        tip->PointerSkills = Pointer("PointerSkills", root->transform(), TextData::TUTORIAL_SKILLS, 1300.0f,
                                      {0.0f, kSkillsCaptionLift});
-        tip->PointerBottle = Pointer("PointerBottle", root->transform(), TextData::TUTORIAL_BOTTLE, 520.0f,
-                                     {-200.0f, kBottleCaptionLift});
+        tip->PointerBottle = Pointer("PointerBottle", root->transform(), TextData::TUTORIAL_BOTTLE, 680.0f,
+                                     {-260.0f, kBottleCaptionLift});
         Caption("HeadShot", "TextHeadShot", root->transform(), kHeadShotSize, kHeadShot,
-                TextData::TUTORIAL_HEAD_SHOT, kFontSize + 4);
+                TextData::TUTORIAL_HEAD_SHOT, kFontSize);
         return root;
     });
 }

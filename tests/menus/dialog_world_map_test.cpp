@@ -112,7 +112,7 @@ TEST_F(DialogStartGameTest, CompletedMissionsShowALitStarAndNoGoldLine) {
     }
     EXPECT_EQ(start->TextMission[0]->text(), "Kill All enemies");
     EXPECT_EQ(start->TextMission[1]->text(),
-              "Made <color=#A0EFFF><size=32>" + std::to_string(targets[1]) + "</size></color> head shots");
+              "Made <color=#A0EFFF><size=44>" + std::to_string(targets[1]) + "</size></color> head shots");
     EXPECT_EQ(start->TextGoldMission[1]->text(), "+400");
 }
 

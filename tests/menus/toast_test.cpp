@@ -93,7 +93,7 @@ TEST_F(ToastTemplateTest, EveryMessageStaysInsideItsPill) {
         const glm::vec2 laidOut = toast_->Text->laidOutSize();
         EXPECT_LE(laidOut.x, room.x + 0.5f) << message;
         EXPECT_LE(laidOut.y, room.y + 0.5f) << message;
-        EXPECT_GE(toast_->Text->resolvedFontSize(), 26) << message;
+        EXPECT_GE(toast_->Text->resolvedFontSize(), 40) << message;
     }
 }
 

@@ -1,8 +1,10 @@
 // Every screen of the game, built from its real templates, at the window shapes players bring (4:3, 5:4,
 // 16:9, 21:9): what can be pressed lies on screen, is reached by a press at its centre and overlaps
-// nothing else that can be pressed; in battle the archer, the tower and the field stay in view.
+// nothing else that can be pressed; in battle the archer, the tower and the field stay in view. Every
+// text shown is large enough to read on a landscape phone and fits its rectangle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -22,7 +24,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scale_to_fit.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tree_walker.h"
 #include "menus/dialog_armor.h"
@@ -177,6 +181,42 @@ std::vector<std::string> LayoutFaults(const fw::GameObject& root, bool bare) {
     return faults;
 }
 
+/// The least text size, in canvas units, that a landscape phone (a canvas 1280 units tall on 360 CSS px)
+/// still shows at 11 CSS px.
+constexpr float kSmallestText = 40.0f;
+
+/// How the sizes of texts are measured: the menus and the battle as drawn, a dialog by its design (its
+/// panel may be shrunk to fit a narrow screen as a whole, which scales every text of it alike).
+enum class TextScale { Drawn, Designed };
+
+/// The visible texts under `root` smaller than kSmallestText (the size is the font size after best fit
+/// times the scale of the objects between the text and the canvas) or laid out larger than their
+/// rectangle (cut by a mask, run over a neighbour).
+std::vector<std::string> TextFaults(const fw::GameObject& root, TextScale measure) {
+    std::vector<std::string> faults;
+    fw::UiTreeWalker::Walk(root, [&](const fw::UiGraphicVisit& v) {
+        const auto* text = dynamic_cast<const fw::Text*>(v.graphic);
+        if (text == nullptr || v.alpha <= 0.0f || text->color().a <= 0.0f) return;
+        if (text->text().find_first_not_of(" \n") == std::string::npos) return;
+        if (v.clip && (v.clip->z < 1.0f || v.clip->w < 1.0f)) return;  // scrolled out of its view
+        float scale = 1.0f;
+        for (const fw::Transform* t = text->transform(); t->parent() != nullptr; t = t->parent()) {
+            if (measure == TextScale::Designed && t->gameObject()->GetComponent<fw::ScaleToFit>()) continue;
+            scale *= std::abs(t->localScale().y);
+        }
+        const float size = static_cast<float>(text->resolvedFontSize()) * scale;
+        const std::string path = PathOf(text->gameObject());
+        const std::string name = path + " \"" + text->text().substr(0, 24) + "\"";
+        if (size < kSmallestText - 0.01f) faults.push_back(name + " is " + std::to_string(size) + " units");
+        const glm::vec2 room = fw::UI::RectOf(text->gameObject())->rect().size();
+        const glm::vec2 lines = text->laidOutSize();
+        if (lines.x > room.x + 2.0f || lines.y > room.y + 2.0f)
+            faults.push_back(name + " needs " + std::to_string(lines.x) + " x " + std::to_string(lines.y) +
+                             " in " + std::to_string(room.x) + " x " + std::to_string(room.y));
+    });
+    return faults;
+}
+
 /// Shows a dialog that needs nothing to open.
 template <class T>
 Popup* Opened(T* dialog) {
@@ -214,6 +254,8 @@ class ScreenLayoutTest : public FirstBattleTest {
             Resize(shape);
             for (const std::string& fault : LayoutFaults(*dialog->gameObject(), false))
                 ADD_FAILURE() << shape.width << "x" << shape.height << ": " << fault;
+            for (const std::string& fault : TextFaults(*dialog->gameObject(), TextScale::Designed))
+                ADD_FAILURE() << shape.width << "x" << shape.height << ": " << fault;
             ExpectCountdownOffThePanel(*dialog, shape);
         }
         Resize(kShapes[kReferenceShape]);
@@ -241,6 +283,8 @@ class ScreenLayoutTest : public FirstBattleTest {
             fw::GameObject* canvas = fw::World::Current().Find(canvasName, true);
             ASSERT_NE(canvas, nullptr) << canvasName;
             for (const std::string& fault : LayoutFaults(*canvas, true))
+                ADD_FAILURE() << canvasName << " at " << shape.width << "x" << shape.height << ": " << fault;
+            for (const std::string& fault : TextFaults(*canvas, TextScale::Drawn))
                 ADD_FAILURE() << canvasName << " at " << shape.width << "x" << shape.height << ": " << fault;
         }
         Resize(kShapes[kReferenceShape]);
