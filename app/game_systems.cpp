@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture_cache.h"
 #include "engine/resources/texture_warmup.h"
 #include "engine/tasks/main_thread_queue_system.h"
 #include "engine/tween/tween_system.h"
@@ -23,6 +24,8 @@ void GameSystems::AddTo(fw::Engine& engine, std::unique_ptr<fw::Renderer> render
     engine.AddSystem(audio ? std::move(audio) : std::make_unique<fw::AudioSystem>());
     engine.AddSystem(std::make_unique<fw::RenderSystem>(std::move(renderer)));
     engine.AddSystem(std::make_unique<fw::TextureWarmup>());
+    // Pictures not drawn for 5 s make room beyond 2 MB; a screen built again gets them from the warm-up.
+    fw::TextureCache::Shared().Configure({.idleBudgetBytes = size_t{2} << 20, .idleSeconds = 5.0});
 }
 
 }  // namespace fletchwold

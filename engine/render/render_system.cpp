@@ -1,11 +1,18 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <string>
 #include <vector>
 
 #include "engine/app/engine.h"
+#include "engine/app/log.h"
+#include "engine/app/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay_drawer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/render/world_drawable.h"
 
 namespace fw {
@@ -36,6 +43,7 @@ RenderSystem* RenderSystem::Current() {
 void RenderSystem::Render() {
     Renderer& r = *renderer_;
     if (!r.drawing()) return;
+    TextureCache::BeginDrawing();
     Camera* camera = Camera::main();
     r.BeginFrame(camera != nullptr ? camera->backgroundColor() : Color::Black());
     if (camera != nullptr) {
@@ -48,6 +56,25 @@ void RenderSystem::Render() {
     });
     for (OverlayDrawer* overlay : ordered) overlay->DrawOverlay(r);
     r.EndFrame();
+}
+
+void RenderSystem::EndOfFrame() {
+    TextureCache& cache = TextureCache::Shared();
+    // Worth a line: each is a stall the warm-up was meant to spare, and what the budget is tuned by.
+    if (const TextureCache::Remakes remade = cache.TakeRemadeOnDraw(); remade.count > 0) {
+        Log::Info(std::to_string(remade.count) + " released textures made again on the draw, in " +
+                  std::to_string(remade.seconds * 1000.0) + " ms");
+    }
+    if (cache.Trim(Time::unscaledTime(), Time::frameCount()) > 0) {
+        releasedSinceTrim_ = true;
+    } else if (releasedSinceTrim_) {
+        // The driver frees a texture's pixels into the heap, whose pages stay resident: once a run of
+        // releases is over, hand them back (one pass, not one a frame while they go).
+        releasedSinceTrim_ = false;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
 }
 
 bool RenderSystem::TakeScreenshot(const std::string& path) {

@@ -12,7 +12,8 @@ class OverlayDrawer;
 
 /// Draws each frame (phase 6): the main camera's background, every world drawable in sorting order
 /// through the main camera (none without a camera), then the overlays, then ends the frame, writing a
-/// requested screenshot. Frames the renderer does not draw (headless) cost nothing.
+/// requested screenshot. Frames the renderer does not draw (headless) cost nothing. At the end of each
+/// frame the shared TextureCache lets go of the textures not drawn for a while beyond its budget.
 class RenderSystem : public EngineSystem {
   public:
     /// Takes the backend (not null).
@@ -27,6 +28,7 @@ class RenderSystem : public EngineSystem {
     uint64_t serial() const { return serial_; }
 
     void Render() override;
+    void EndOfFrame() override;
 
     /// Draws the current state at once (no time passes) and writes it to a PNG at `path`; false (and one
     /// log line) if it could not be written.
@@ -40,6 +42,7 @@ class RenderSystem : public EngineSystem {
   private:
     std::unique_ptr<Renderer> renderer_;
     uint64_t serial_;
+    bool releasedSinceTrim_ = false;
 };
 
 }  // namespace fw

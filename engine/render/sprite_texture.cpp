@@ -1,18 +1,51 @@
 #include "engine/render/sprite_texture.h"
 
+#include <chrono>
 #include <utility>
+
+#include "engine/app/time.h"
 
 namespace fw {
 
+namespace {
+size_t BytesOf(const Texture& texture) { return static_cast<size_t>(texture.width()) * texture.height() * 4; }
+}  // namespace
+
+SpriteTexture::Slot::~Slot() {
+    if (cached) TextureCache::Shared().Forget(*cached);
+}
+
+void SpriteTexture::Slot::Keep(std::shared_ptr<Texture> made) {
+    texture = std::move(made);
+    released = false;
+    if (texture && remake) {
+        drawnIn = TextureCache::drawing();
+        cached = TextureCache::Shared().Track(
+            BytesOf(*texture), [this] { Release(); }, Time::unscaledTime(), Time::frameCount());
+    }
+}
+
+void SpriteTexture::Slot::Release() {
+    cached.reset();  // the cache has let go of the entry already
+    texture.reset();
+    make = remake;
+    released = true;
+}
+
 SpriteTexture SpriteTexture::Made(std::shared_ptr<Texture> texture) {
     SpriteTexture made;
-    if (texture) made.slot_ = std::make_shared<Slot>(Slot{std::move(texture), nullptr});
+    if (texture) {
+        made.slot_ = std::make_shared<Slot>();
+        made.slot_->texture = std::move(texture);
+    }
     return made;
 }
 
 SpriteTexture SpriteTexture::Deferred(Maker make) {
     SpriteTexture deferred;
-    deferred.slot_ = std::make_shared<Slot>(Slot{nullptr, std::move(make)});
+    deferred.slot_ = std::make_shared<Slot>();
+    deferred.slot_->remake = make;
+    deferred.slot_->make = std::move(make);
     return deferred;
 }
 
@@ -22,7 +55,16 @@ Texture* SpriteTexture::get() const {
         // Taken out first: a maker runs once, even if it makes nothing.
         Maker make = std::move(slot_->make);
         slot_->make = nullptr;
-        slot_->texture = make();
+        const bool released = slot_->released;
+        const auto start = std::chrono::steady_clock::now();
+        slot_->Keep(make());
+        if (released) {
+            TextureCache::Shared().NoteRemadeOnDraw(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    } else if (slot_->cached && slot_->drawnIn != TextureCache::drawing()) {
+        slot_->drawnIn = TextureCache::drawing();
+        TextureCache::Shared().Touch(*slot_->cached, Time::unscaledTime(), Time::frameCount());
     }
     return slot_->texture.get();
 }
@@ -32,7 +74,13 @@ bool SpriteTexture::pending() const { return slot_ && slot_->make; }
 void SpriteTexture::Fulfil(std::shared_ptr<Texture> texture) const {
     if (!pending()) return;
     slot_->make = nullptr;
-    slot_->texture = std::move(texture);
+    slot_->Keep(std::move(texture));
+}
+
+bool SpriteTexture::TakeReleased() const {
+    if (!slot_ || !slot_->released || !slot_->make) return false;
+    slot_->released = false;
+    return true;
 }
 
 }  // namespace fw

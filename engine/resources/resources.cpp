@@ -165,6 +165,16 @@ SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, R
     return sprite;
 }
 
+/// A sprite whose texture was released for room and is asked for again (its screen is being built)
+/// goes back to the warm-up, so it is made before it shows; drawn sooner, it is made on that draw.
+void QueueIfReleased(const std::string& resourcePath, const SpritePtr& sprite, uint64_t rendererSerial) {
+    if (sprite == nullptr || !sprite->texture.TakeReleased()) return;
+    const SpriteCatalogue::Entry* entry = state().catalogue.Find(resourcePath);
+    const std::string file = FindPicture(resourcePath);
+    if (entry == nullptr || file.empty()) return;  // drawn, it is made from the file it was loaded from
+    state().pending.push_back({sprite, file, entry->size, rendererSerial});
+}
+
 }  // namespace
 
 void Resources::SetRoot(const std::string& directory) {
@@ -225,6 +235,7 @@ SpritePtr Resources::LoadSprite(const std::string& resourcePath) {
     const auto cached = s.sprites.find(resourcePath);
     if (cached != s.sprites.end() &&
         (cached->second.sprite == nullptr || cached->second.rendererSerial == serial)) {
+        QueueIfReleased(cached->first, cached->second.sprite, serial);
         return cached->second.sprite;
     }
     CachedSprite& slot = s.sprites[resourcePath];

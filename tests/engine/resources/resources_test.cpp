@@ -8,14 +8,19 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
 #include "engine/render/null/null_renderer.h"
+#include "engine/render/overlay_drawer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_drawing.h"
+#include "engine/render/texture_cache.h"
 #include "engine/resources/texture_warmup.h"
 
 namespace fw {
@@ -166,6 +171,59 @@ TEST_F(ResourcesTest, CataloguedPicturesWaitForTheirFirstUseOrTheWarmUp) {
     EXPECT_FALSE(head->texture.pending()) << "the warm-up makes the rest";
     ASSERT_NE(head->texture, nullptr);
     EXPECT_EQ(head->texture->width(), head->region.z);
+}
+
+/// Draws one sprite over the screen's top-left corner while it is added.
+class SpriteOverlay : public OverlayDrawer {
+  public:
+    explicit SpriteOverlay(SpritePtr sprite) : sprite_(std::move(sprite)) {}
+    void DrawOverlay(Renderer& renderer) override {
+        const glm::vec2 size = sprite_->pixelSize();
+        const glm::mat3 flipY(glm::vec3(1, 0, 0), glm::vec3(0, -1, 0), glm::vec3(0, size.y, 1));
+        SpriteDrawing::Draw(renderer, sprite_.get(), {0, 0, size.x, size.y}, flipY, {});
+    }
+
+  private:
+    SpritePtr sprite_;
+};
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ResourcesTest, ATextureReleasedForRoomComesBackThroughTheWarmUpAndDrawsTheSame) {
+    const TextureCache::Settings saved = TextureCache::Shared().settings();
+    TextureCache::Shared().Configure({.idleBudgetBytes = 0, .idleSeconds = 1.0});
+    Engine engine;
+    auto* system = engine.AddSystem(std::make_unique<RenderSystem>(NullRenderer::Create()));
+    engine.AddSystem(std::make_unique<TextureWarmup>());
+    const SpritePtr head = Resources::LoadSprite("Sprites/Archer/3/head");
+    ASSERT_NE(head, nullptr);
+    auto overlay = std::make_unique<SpriteOverlay>(head);
+    RenderSystem::AddOverlay(overlay.get());
+    ASSERT_TRUE(system->TakeScreenshot((root_ / "before.png").string()));
+    engine.StepFrames(30);
+    EXPECT_FALSE(head->texture.pending()) << "drawn half a second ago";
+
+    RenderSystem::RemoveOverlay(overlay.get());
+    engine.StepFrames(90);
+    ASSERT_TRUE(head->texture.pending()) << "not drawn for a second and a half, beyond a budget of none";
+    engine.StepFrames(30);
+    EXPECT_TRUE(head->texture.pending()) << "the warm-up leaves it until it is asked for";
+
+    // Its screen is built again: the worker reads it and a frame uploads it, before any draw.
+    EXPECT_EQ(Resources::LoadSprite("Sprites/Archer/3/head"), head);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (head->texture.pending() && std::chrono::steady_clock::now() < giveUp) {
+        engine.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(head->texture.pending());
+    RenderSystem::AddOverlay(overlay.get());
+    ASSERT_TRUE(system->TakeScreenshot((root_ / "after.png").string()));
+    EXPECT_EQ(FileBytes(root_ / "after.png"), FileBytes(root_ / "before.png"));
+    TextureCache::Shared().Configure(saved);
 }
 
 TEST_F(ResourcesTest, ATextureDeferredPastItsRendererIsNeverMadeOnAnother) {
