@@ -1,17 +1,17 @@
 // Saving and loading the saved game against pugixml alone doing the same work on the same document,
-// the SQLite write of it against bare SQLite, and the frame in which the game saves. Each ratio benchmark times both sides in the same iterations, so the
-// ratio comes from one run on one machine state.
+// the SQLite write of it against bare SQLite, and the frame in which the game saves. Each ratio benchmark
+// times both sides in the same iterations, so the ratio comes from one run on one machine state.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "core/data_game_document.h"
 #include "core/preference.h"
