@@ -8,50 +8,47 @@
 #include "menus/dialog_pause.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 
 namespace fletchwold {
 
 namespace {
-struct PauseLayout {
-    glm::vec2 panelSize{920.0f, 760.0f};
-    glm::vec2 buttonSize{560.0f, 150.0f};
-    float resumeY = 60.0f;
-    float exitY = -150.0f;
-    float hintY = -292.0f;
-};
-
-fw::Button* Choice(const std::string& name, fw::Transform* panel, const PauseLayout& layout, float y,
+fw::Button* Choice(const std::string& name, fw::Transform* panel, const Tunables& at, float y,
                    const std::string& colour, const std::string& label, const std::string& glyph) {
-    fw::Button* button = MenuWidgets::LabelButton(name, panel, layout.buttonSize, {0.0f, y}, colour, "");
-    MenuWidgets::Picture("Icon", button->transform(), {86.0f, 86.0f}, {-170.0f, 4.0f},
+    fw::Button* button = MenuWidgets::LabelButton(name, panel, at.Vec2("buttonSize"), {0.0f, y}, colour, "");
+    MenuWidgets::Picture("Icon", button->transform(), at.Vec2("iconSize"), at.Vec2("iconPosition"),
                          "Sprites/UI/Icons/" + glyph);
-    MenuWidgets::Label("Text", button->transform(), {340.0f, 100.0f}, {50.0f, 0.0f}, label, 54)
+    MenuWidgets::Label("Text", button->transform(), at.Vec2("labelSize"), at.Vec2("labelPosition"), label,
+                       at.Integer("labelFont"))
         ->SetBold(true);
     return button;
 }
 
+// Every size, position, font size and caption is in assets/Tunables/dialog_pause.json.
 fw::GameObject* BuildPause(fw::Transform* parent) {
-    const PauseLayout layout;
+    const Tunables& at = Tunables::Of(DialogPauseTemplate::kTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
     auto* dialog = CreateDialogRoot<DialogPause>("DialogPause", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group =
-        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
-                           layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group = MenuWidgets::Panel(
+        "Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {640.0f, 140.0f}, {0.0f, top - 10.0f},
+    const float top = 0.5f * panelSize.y;
+    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
                          "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {600.0f, 100.0f}, {0.0f, top - 2.0f}, "PAUSED", 58,
-                       MenuWidgets::Ink())
+    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
+                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
         ->SetBold(true);
-    dialog->ButtonResume = Choice("ButtonResume", panel, layout, layout.resumeY, "green", "RESUME", "play");
-    dialog->ButtonExit = Choice("ButtonExit", panel, layout, layout.exitY, "red", "HOME", "home");
-    MenuWidgets::Label("TextHint", panel, {820.0f, 110.0f}, {0.0f, layout.hintY},
-                       "Leaving ends this battle without rewards.", 40, MenuWidgets::Ink());
+    dialog->ButtonResume =
+        Choice("ButtonResume", panel, at, at.Number("resumeY"), "green", at.Text("resumeText"), "play");
+    dialog->ButtonExit =
+        Choice("ButtonExit", panel, at, at.Number("exitY"), "red", at.Text("exitText"), "home");
+    MenuWidgets::Label("TextHint", panel, at.Vec2("hintSize"), {0.0f, at.Number("hintY")}, at.Text("hint"),
+                       at.Integer("hintFont"), MenuWidgets::Ink());
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogPauseTemplate::Register() { fw::Templates::Register("Prefabs/DialogPause", BuildPause); }
+void DialogPauseTemplate::Register() { fw::Templates::Register(kTemplate, BuildPause); }
 
 }  // namespace fletchwold
