@@ -10,66 +10,65 @@
 #include "menus/dialog_setting.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
 
 namespace {
-struct SettingLayout {
-    glm::vec2 panelSize{900.0f, 820.0f};
-    float firstRowY = 140.0f;
-    float rowStep = 170.0f;
-    glm::vec2 switchSize{200.0f, 98.0f};
-};
-
 /// One row: the glyph, the caption, the switch and its ON/OFF label.
-fw::Button* SwitchRow(fw::Transform* group, const SettingLayout& layout, int row, const std::string& glyph,
+fw::Button* SwitchRow(fw::Transform* group, const Tunables& at, int row, const std::string& glyph,
                       const std::string& caption, const std::string& field, fw::Text*& onOff) {
-    const float y = layout.firstRowY - layout.rowStep * static_cast<float>(row);
-    fw::Image* plate = MenuWidgets::Picture("Icon" + field, group, {100.0f, 100.0f}, {-330.0f, y},
-                                            "Sprites/UI/Button/round_blue");
-    MenuWidgets::Picture("Glyph", plate->transform(), {62.0f, 62.0f}, {0.0f, 0.0f},
+    const float y = at.Number("firstRowY") - at.Number("rowStep") * static_cast<float>(row);
+    fw::Image* plate = MenuWidgets::Picture("Icon" + field, group, at.Vec2("iconSize"),
+                                            {at.Number("iconX"), y}, "Sprites/UI/Button/round_blue");
+    MenuWidgets::Picture("Glyph", plate->transform(), at.Vec2("glyphSize"), {0.0f, 0.0f},
                          "Sprites/UI/Icons/" + glyph);
-    MenuWidgets::Label("Caption" + field, group, {300.0f, 80.0f}, {-120.0f, y}, caption, 44,
-                       MenuWidgets::Ink(), fw::Text::Alignment::MiddleLeft)
+    MenuWidgets::Label("Caption" + field, group, at.Vec2("captionSize"), {at.Number("captionX"), y}, caption,
+                       at.Integer("captionFont"), MenuWidgets::Ink(), fw::Text::Alignment::MiddleLeft)
         ->SetBold(true);
-    fw::GameObject* object = CreateCentred("Button" + field, group, layout.switchSize, {200.0f, y});
+    fw::GameObject* object =
+        CreateCentred("Button" + field, group, at.Vec2("switchSize"), {at.Number("switchX"), y});
     fw::Image* picture = AddImage(object, "Sprites/UI/Settings/switch_on", false);
     auto* button = object->AddComponent<fw::Button>();
     button->SetTargetGraphic(picture);
-    onOff = MenuWidgets::Label("TextOnOff" + field, group, {120.0f, 60.0f}, {360.0f, y}, "ON", 40,
-                               MenuWidgets::Ink());
+    onOff = MenuWidgets::Label("TextOnOff" + field, group, at.Vec2("onOffSize"), {at.Number("onOffX"), y},
+                               at.Text("onOffText"), at.Integer("onOffFont"), MenuWidgets::Ink());
     onOff->SetBold(true);
     return button;
 }
 
+// Every size, position, font size and caption is in assets/Tunables/dialog_setting.json.
 fw::GameObject* BuildSetting(fw::Transform* parent) {
-    const SettingLayout layout;
+    const Tunables& at = Tunables::Of(DialogSettingTemplate::kTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
     auto* dialog = CreateDialogRoot<DialogSetting>("DialogSetting", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group =
-        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
-                           layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group = MenuWidgets::Panel(
+        "Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
-    MenuWidgets::Picture("Ribbon", group->transform(), {560.0f, 130.0f},
-                         {0.0f, 0.5f * layout.panelSize.y - 20.0f}, "Sprites/UI/Panel/ribbon_red", true);
-    MenuWidgets::Label("TextTitle", group->transform(), {560.0f, 100.0f},
-                       {0.0f, 0.5f * layout.panelSize.y - 12.0f}, "SETTINGS", 54)
+    const float top = 0.5f * panelSize.y;
+    MenuWidgets::Picture("Ribbon", group->transform(), at.Vec2("ribbonSize"),
+                         {0.0f, top - at.Number("ribbonBelowTop")}, "Sprites/UI/Panel/ribbon_red", true);
+    MenuWidgets::Label("TextTitle", group->transform(), at.Vec2("titleSize"),
+                       {0.0f, top - at.Number("titleBelowTop")}, at.Text("title"), at.Integer("titleFont"))
         ->SetBold(true);
     dialog->OnSprite = fw::Resources::LoadSprite("Sprites/UI/Settings/switch_on");
     dialog->OffSprite = fw::Resources::LoadSprite("Sprites/UI/Settings/switch_off");
     fw::Text* label = nullptr;
-    dialog->ButtonSound = SwitchRow(group->transform(), layout, 0, "sound", "SOUND", "Sound", label);
+    dialog->ButtonSound = SwitchRow(group->transform(), at, 0, "sound", at.Text("soundText"), "Sound", label);
     dialog->TextOnOffSound = label;
-    dialog->ButtonMusic = SwitchRow(group->transform(), layout, 1, "music", "MUSIC", "Music", label);
+    dialog->ButtonMusic = SwitchRow(group->transform(), at, 1, "music", at.Text("musicText"), "Music", label);
     dialog->TextOnOffMusic = label;
-    dialog->ButtonVibrate = SwitchRow(group->transform(), layout, 2, "vibrate", "VIBRATE", "Vibrate", label);
+    dialog->ButtonVibrate =
+        SwitchRow(group->transform(), at, 2, "vibrate", at.Text("vibrateText"), "Vibrate", label);
     dialog->TextOnOffVibrate = label;
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", group->transform(), 110.0f,
-                                                  0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
+    dialog->ButtonClose =
+        MenuWidgets::IconButton("ButtonClose", group->transform(), at.Number("closeSize"),
+                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogSettingTemplate::Register() { fw::Templates::Register("Prefabs/DialogSetting", BuildSetting); }
+void DialogSettingTemplate::Register() { fw::Templates::Register(kTemplate, BuildSetting); }
 
 }  // namespace fletchwold
