@@ -10,64 +10,65 @@
 #include "menus/dialog_more_energy.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 
 namespace fletchwold {
 
 namespace {
-struct MoreEnergyLayout {
-    glm::vec2 panelSize{1100.0f, 760.0f};
-    glm::vec2 offerSize{420.0f, 360.0f};
-    float offerX = 240.0f;
-    glm::vec2 buttonSize{340.0f, 110.0f};
-};
-
 /// One of the two offers: energy icon, amount and the button that takes it.
-fw::Button* Offer(fw::Transform* panel, const MoreEnergyLayout& layout, float x, const std::string& name,
+fw::Button* Offer(fw::Transform* panel, const Tunables& at, float x, const std::string& name,
                   const std::string& amount, const std::string& colour, const std::string& currency,
                   const std::string& price) {
-    fw::GameObject* card = MenuWidgets::Card(name + "Card", panel, layout.offerSize, {x, 20.0f});
-    MenuWidgets::Picture("ImageEnergy", card->transform(), {140.0f, 140.0f}, {0.0f, 70.0f},
-                         "Sprites/UI/Currency/energy");
-    MenuWidgets::Label("TextValue", card->transform(), {300.0f, 70.0f}, {0.0f, -40.0f}, amount, 48,
-                       MenuWidgets::Gold())
+    fw::GameObject* card =
+        MenuWidgets::Card(name + "Card", panel, at.Vec2("offerSize"), {x, at.Number("offerY")});
+    MenuWidgets::Picture("ImageEnergy", card->transform(), at.Vec2("energyIconSize"),
+                         at.Vec2("energyIconPosition"), "Sprites/UI/Currency/energy");
+    MenuWidgets::Label("TextValue", card->transform(), at.Vec2("amountSize"), at.Vec2("amountPosition"),
+                       amount, at.Integer("amountFont"), MenuWidgets::Gold())
         ->SetBold(true);
-    fw::Button* button =
-        MenuWidgets::LabelButton(name, panel, layout.buttonSize, {x, -250.0f}, colour, "", 40);
-    MenuWidgets::Picture("Icon", button->transform(), {64.0f, 64.0f}, {-80.0f, 0.0f}, currency);
-    MenuWidgets::Label("TextPrice", button->transform(), {200.0f, 70.0f}, {40.0f, 0.0f}, price, 40)
+    fw::Button* button = MenuWidgets::LabelButton(
+        name, panel, at.Vec2("buttonSize"), {x, at.Number("buttonY")}, colour, "", at.Integer("buttonFont"));
+    MenuWidgets::Picture("Icon", button->transform(), at.Vec2("currencyIconSize"),
+                         at.Vec2("currencyIconPosition"), currency);
+    MenuWidgets::Label("TextPrice", button->transform(), at.Vec2("priceSize"), at.Vec2("pricePosition"),
+                       price, at.Integer("priceFont"))
         ->SetBold(true);
     return button;
 }
 
+// Every size, position, font size and caption is in assets/Tunables/dialog_more_energy.json; the prices
+// and amounts are the dialog's rules.
 fw::GameObject* BuildMoreEnergy(fw::Transform* parent) {
-    const MoreEnergyLayout layout;
+    const Tunables& at = Tunables::Of(DialogMoreEnergyTemplate::kTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
+    const float offerX = at.Number("offerX");
     auto* dialog = CreateDialogRoot<DialogMoreEnergy>("DialogMoreEnergy", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group =
-        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
-                           layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group = MenuWidgets::Panel(
+        "Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {620.0f, 130.0f}, {0.0f, top - 20.0f},
+    const float top = 0.5f * panelSize.y;
+    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
                          "Sprites/UI/Panel/ribbon_red", true);
-    MenuWidgets::Label("TextTitle", panel, {620.0f, 100.0f}, {0.0f, top - 12.0f}, "MORE ENERGY", 50)
+    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
+                       at.Text("title"), at.Integer("titleFont"))
         ->SetBold(true);
-    dialog->TextReason = MenuWidgets::Label("TextReason", panel, {700.0f, 60.0f}, {0.0f, top - 110.0f}, "",
-                                            40, fw::Color::FromBytes(0xC8, 0x3A, 0x2E));
+    dialog->TextReason = MenuWidgets::Label("TextReason", panel, at.Vec2("reasonSize"),
+                                            {0.0f, top - at.Number("reasonBelowTop")}, "",
+                                            at.Integer("reasonFont"), fw::Color::FromBytes(0xC8, 0x3A, 0x2E));
     dialog->TextReason->SetBold(true);
-    dialog->ButtonGem = Offer(panel, layout, -layout.offerX, "ButtonGem", "FULL 30", "blue",
+    dialog->ButtonGem = Offer(panel, at, -offerX, "ButtonGem", at.Text("gemAmountText"), "blue",
                               "Sprites/UI/Currency/gem", std::to_string(DialogMoreEnergy::GemPrice));
-    dialog->ButtonAds = Offer(panel, layout, layout.offerX, "ButtonAds",
-                              "+" + std::to_string(DialogMoreEnergy::AdvertisementEnergy), "green",
-                              "Sprites/UI/Icons/video", "FREE");
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f,
-                                                  0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
+    dialog->ButtonAds =
+        Offer(panel, at, offerX, "ButtonAds", "+" + std::to_string(DialogMoreEnergy::AdvertisementEnergy),
+              "green", "Sprites/UI/Icons/video", at.Text("adsPriceText"));
+    dialog->ButtonClose =
+        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
+                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogMoreEnergyTemplate::Register() {
-    fw::Templates::Register("Prefabs/DialogMoreEnergy", BuildMoreEnergy);
-}
+void DialogMoreEnergyTemplate::Register() { fw::Templates::Register(kTemplate, BuildMoreEnergy); }
 
 }  // namespace fletchwold
