@@ -12,60 +12,62 @@
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/player_ui_figure.h"
+#include "scenes/tunables.h"
 
 namespace fletchwold {
 
 namespace {
-struct OfferLayout {
-    glm::vec2 panelSize{1400.0f, 960.0f};
-    glm::vec2 archerFeet{-330.0f, -300.0f};
-    float archerScale = 2.8f;
-    float itemsX = 300.0f;
-    float itemSize = 170.0f;
-    glm::vec2 buyPosition{300.0f, -330.0f};
-};
-
+// Every size, position, speed, font size and caption is in assets/Tunables/dialog_offer.json; the three
+// items are the offer's content.
 fw::GameObject* BuildOffer(fw::Transform* parent) {
-    const OfferLayout layout;
+    const Tunables& at = Tunables::Of(DialogOfferTemplate::kTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
+    const glm::vec2 archerFeet = at.Vec2("archerFeet");
+    const float itemsX = at.Number("itemsX");
+    const float itemSize = at.Number("itemSize");
     auto* dialog = CreateDialogRoot<DialogOffer>("DialogOffer", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group =
-        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
-                           layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group = MenuWidgets::Panel(
+        "Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {640.0f, 130.0f}, {0.0f, top - 20.0f},
+    const float top = 0.5f * panelSize.y;
+    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
                          "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {640.0f, 100.0f}, {0.0f, top - 12.0f}, "SUPER OFFER", 54,
-                       MenuWidgets::Ink())
+    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
+                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
         ->SetBold(true);
-    fw::Image* glow = MenuWidgets::Picture("Glow", panel, {560.0f, 560.0f}, {layout.archerFeet.x, 0.0f},
+    fw::Image* glow = MenuWidgets::Picture("Glow", panel, at.Vec2("glowSize"), {archerFeet.x, 0.0f},
                                            "Sprites/UI/Tiers/glow_legend");
-    glow->gameObject()->AddComponent<RotateObject>()->Speed = 20.0f;
-    dialog->PlayerUi = PlayerUIFigure::Build(panel, layout.archerFeet, layout.archerScale);
+    glow->gameObject()->AddComponent<RotateObject>()->Speed = at.Number("glowSpeed");
+    dialog->PlayerUi = PlayerUIFigure::Build(panel, archerFeet, at.Number("archerScale"));
 
-    MenuWidgets::Label("TextDetail", panel, {700.0f, 120.0f}, {layout.itemsX, 250.0f},
-                       "Three legendary items: armor, bow and ring, all 5 stars", 40, MenuWidgets::Ink());
+    MenuWidgets::Label("TextDetail", panel, at.Vec2("detailSize"), {itemsX, at.Number("detailY")},
+                       at.Text("detail"), at.Integer("detailFont"), MenuWidgets::Ink());
     const char* icons[] = {"Sprites/Icons/Armor/12", "Sprites/Icons/Bow/12", "Sprites/Icons/Ring/12"};
+    const float itemGap = at.Number("itemGap");
+    const float itemsY = at.Number("itemsY");
+    const float iconScale = at.Number("itemIconScale");
     for (int i = 0; i < 3; ++i) {
-        const glm::vec2 at{layout.itemsX + (i - 1) * (layout.itemSize + 30.0f), 40.0f};
-        MenuWidgets::Picture("Tile" + std::to_string(i), panel, glm::vec2(layout.itemSize), at,
+        const glm::vec2 place{itemsX + (i - 1) * (itemSize + itemGap), itemsY};
+        MenuWidgets::Picture("Tile" + std::to_string(i), panel, glm::vec2(itemSize), place,
                              "Sprites/UI/Tiers/tile_3");
-        MenuWidgets::Picture("Item" + std::to_string(i), panel, glm::vec2(layout.itemSize * 0.8f), at,
+        MenuWidgets::Picture("Item" + std::to_string(i), panel, glm::vec2(itemSize * iconScale), place,
                              icons[i]);
     }
-    MenuWidgets::Stars("Stars", panel, 5, 56.0f, {layout.itemsX, -120.0f});
-    dialog->ButtonBuy =
-        MenuWidgets::LabelButton("ButtonBuy", panel, {420.0f, 130.0f}, layout.buyPosition, "gold", "", 46);
-    dialog->TextPrice = MenuWidgets::Label("TextPrice", dialog->ButtonBuy->transform(), {380.0f, 100.0f},
-                                           {0.0f, 0.0f}, "", 46, MenuWidgets::Ink());
+    MenuWidgets::Stars("Stars", panel, at.Integer("starCount"), at.Number("starSize"),
+                       {itemsX, at.Number("starsY")});
+    dialog->ButtonBuy = MenuWidgets::LabelButton("ButtonBuy", panel, at.Vec2("buySize"),
+                                                 at.Vec2("buyPosition"), "gold", "", at.Integer("buyFont"));
+    dialog->TextPrice = MenuWidgets::Label("TextPrice", dialog->ButtonBuy->transform(), at.Vec2("priceSize"),
+                                           {0.0f, 0.0f}, "", at.Integer("priceFont"), MenuWidgets::Ink());
     dialog->TextPrice->SetBold(true);
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f,
-                                                  0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
+    dialog->ButtonClose =
+        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
+                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogOfferTemplate::Register() { fw::Templates::Register("Prefabs/DialogOffer", BuildOffer); }
+void DialogOfferTemplate::Register() { fw::Templates::Register(kTemplate, BuildOffer); }
 
 }  // namespace fletchwold
