@@ -8,8 +8,18 @@
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "menus/dialog_manager.h"
+#include "menus/dialog_more_energy.h"
+#include "menus/dialog_offer.h"
+#include "menus/dialog_pause.h"
+#include "menus/dialog_second_chance.h"
+#include "menus/dialog_setting.h"
 #include "menus/dialog_shop.h"
 #include "menus/dialog_tower.h"
+#include "scenes/dialog_more_energy_template.h"
+#include "scenes/dialog_offer_template.h"
+#include "scenes/dialog_pause_template.h"
+#include "scenes/dialog_second_chance_template.h"
+#include "scenes/dialog_setting_template.h"
 #include "scenes/dialog_shop_template.h"
 #include "scenes/dialog_tower_template.h"
 #include "scenes/tunables.h"
@@ -25,6 +35,12 @@ struct Rebuilt {
 const Rebuilt kRebuilt[] = {
     {DialogTowerTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogTower(); }},
     {DialogShopTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogShop(); }},
+    {DialogPauseTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogPause(); }},
+    {DialogSettingTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogSetting(); }},
+    {DialogMoreEnergyTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogMoreEnergy(); }},
+    {DialogSecondChanceTemplate::kTemplate,
+     [](DialogManager& d) -> Popup* { return d.DialogSecondChance(); }},
+    {DialogOfferTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOffer(); }},
 };
 
 /// The dialog of template `path` on screen, or null.

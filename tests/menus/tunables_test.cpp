@@ -12,10 +12,21 @@
 #include "engine/ui/rect_transform.h"
 #include "menu_fixture.h"
 #include "menus/chest_item.h"
+#include "menus/dialog_more_energy.h"
+#include "menus/dialog_offer.h"
+#include "menus/dialog_pause.h"
+#include "menus/dialog_second_chance.h"
+#include "menus/dialog_setting.h"
 #include "menus/dialog_shop.h"
 #include "menus/dialog_tower.h"
+#include "scenes/dialog_more_energy_template.h"
+#include "scenes/dialog_offer_template.h"
+#include "scenes/dialog_pause_template.h"
+#include "scenes/dialog_second_chance_template.h"
+#include "scenes/dialog_setting_template.h"
 #include "scenes/dialog_shop_template.h"
 #include "scenes/dialog_tower_template.h"
+#include "scenes/match_dialog_templates.h"
 
 namespace fletchwold {
 namespace {
@@ -26,6 +37,7 @@ class TunablesTest : public MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
+        RegisterMatchDialogTemplates();  // the battle's dialogs are built from tunables too
         Tunables::Reload();
     }
     void TearDown() override {
@@ -58,6 +70,12 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
     } kTemplates[] = {
         {DialogTowerTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogTower(), nullptr); }},
         {DialogShopTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogShop(), nullptr); }},
+        {DialogPauseTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogPause(), nullptr); }},
+        {DialogSettingTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogSetting(), nullptr); }},
+        {DialogMoreEnergyTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogMoreEnergy(), nullptr); }},
+        {DialogSecondChanceTemplate::kTunables,
+         [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
+        {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
     };
     for (const auto& t : kTemplates) {
         SCOPED_TRACE(t.tunables);
