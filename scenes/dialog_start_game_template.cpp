@@ -1,7 +1,5 @@
 #include "scenes/dialog_start_game_template.h"
 
-#include <array>
-
 #include "engine/object/game_object.h"
 #include "engine/object/templates.h"
 #include "engine/resources/resources.h"
@@ -10,77 +8,77 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "menus/balance_group.h"
+#include "menus/dialog_game_over.h"
 #include "menus/dialog_start_game.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
 
 namespace {
-struct StartGameLayout {
-    glm::vec2 panelSize{1500.0f, 1000.0f};
-    glm::vec2 rowSize{1200.0f, 150.0f};
-    float firstRowY = 200.0f;
-    float rowStep = 175.0f;
-    /// The gold each mission pays the first time it is completed, shown on its line.
-    std::array<int, 3> missionGold{300, 400, 500};
-    glm::vec2 fightSize{420.0f, 130.0f};
-    glm::vec2 fightPosition{160.0f, -370.0f};
-    float fightLabelShift = -50.0f;
-    glm::vec2 exitPosition{-260.0f, -370.0f};
-};
-
+// Every size, position, font size and caption is in assets/Tunables/dialog_start_game.json; the missions'
+// gold and the energy a battle costs are the game's rules.
 fw::GameObject* BuildStartGame(fw::Transform* parent) {
-    const StartGameLayout layout;
+    const Tunables& at = Tunables::Of(DialogStartGameTemplate::kTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
     auto* dialog = CreateDialogRoot<DialogStartGame>("DialogStartGame", parent, MenuWidgets::Dimmer());
     fw::GameObject* group =
-        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
-                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize,
+                           {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     MenuWidgets::Frame(*dialog, "");
-    dialog->TextMapName = MenuWidgets::Label("TextMapName", dialog->TopT->transform(), {900.0f, 80.0f},
-                                             {0.0f, 10.0f}, "MAP 1 - 1", 56, MenuWidgets::Gold());
+    dialog->TextMapName = MenuWidgets::Label("TextMapName", dialog->TopT->transform(), at.Vec2("mapNameSize"),
+                                             at.Vec2("mapNamePosition"), at.Text("mapName"),
+                                             at.Integer("mapNameFont"), MenuWidgets::Gold());
     dialog->TextMapName->SetBold(true);
     dialog->BalanceGroup = MenuWidgets::CornerBalance(dialog->transform(), false);
     dialog->StarNormal = fw::Resources::LoadSprite("Sprites/UI/Star/on");
     dialog->StarBlack = fw::Resources::LoadSprite("Sprites/UI/Star/off");
 
+    const float firstRowY = at.Number("firstRowY");
+    const float rowStep = at.Number("rowStep");
     for (int i = 0; i < 3; ++i) {
-        const float y = layout.firstRowY - layout.rowStep * static_cast<float>(i);
-        fw::GameObject* row =
-            MenuWidgets::Card("Mission" + std::to_string(i), group->transform(), layout.rowSize, {0.0f, y});
+        const float y = firstRowY - rowStep * static_cast<float>(i);
+        fw::GameObject* row = MenuWidgets::Card("Mission" + std::to_string(i), group->transform(),
+                                                at.Vec2("rowSize"), {0.0f, y});
         dialog->ImageStarMission[i] =
             MenuWidgets::Picture("ImageStarMission[" + std::to_string(i) + "]", row->transform(),
-                                 {100.0f, 100.0f}, {-520.0f, 0.0f}, "Sprites/UI/Star/off");
-        dialog->TextMission[i] =
-            MenuWidgets::Label("TextMission[" + std::to_string(i) + "]", row->transform(), {700.0f, 120.0f},
-                               {-90.0f, 0.0f}, "", 40, MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
-        fw::GameObject* line = CreateCentred("GoldLine", row->transform(), {300.0f, 100.0f}, {430.0f, 0.0f});
-        MenuWidgets::Picture("ImageGold", line->transform(), {70.0f, 70.0f}, {-100.0f, 0.0f},
-                             "Sprites/UI/Currency/gold");
+                                 at.Vec2("starSize"), at.Vec2("starPosition"), "Sprites/UI/Star/off");
+        dialog->TextMission[i] = MenuWidgets::Label("TextMission[" + std::to_string(i) + "]",
+                                                    row->transform(), at.Vec2("missionSize"),
+                                                    at.Vec2("missionPosition"), "", at.Integer("missionFont"),
+                                                    MenuWidgets::Cream(), fw::Text::Alignment::MiddleLeft);
+        fw::GameObject* line =
+            CreateCentred("GoldLine", row->transform(), at.Vec2("goldLineSize"), at.Vec2("goldLinePosition"));
+        MenuWidgets::Picture("ImageGold", line->transform(), at.Vec2("goldIconSize"),
+                             at.Vec2("goldIconPosition"), "Sprites/UI/Currency/gold");
+        const int gold = DialogGameOver::FirstMissionGold + i * DialogGameOver::MissionGoldStep;
         dialog->TextGoldMission[i] = MenuWidgets::Label(
-            "TextGoldMission[" + std::to_string(i) + "]", line->transform(), {200.0f, 80.0f}, {40.0f, 0.0f},
-            "+" + std::to_string(layout.missionGold[i]), 40, MenuWidgets::Gold());
+            "TextGoldMission[" + std::to_string(i) + "]", line->transform(), at.Vec2("goldSize"),
+            at.Vec2("goldPosition"), "+" + std::to_string(gold), at.Integer("goldFont"), MenuWidgets::Gold());
         dialog->TextGoldMission[i]->SetBold(true);
     }
-    dialog->ButtonFight = MenuWidgets::LabelButton("ButtonFight", group->transform(), layout.fightSize,
-                                                   layout.fightPosition, "green", "FIGHT", 52);
+    dialog->ButtonFight = MenuWidgets::LabelButton("ButtonFight", group->transform(), at.Vec2("fightSize"),
+                                                   at.Vec2("fightPosition"), "green", at.Text("fightText"),
+                                                   at.Integer("fightFont"));
     // "FIGHT" on the left, the energy it costs beside the bolt on the right.
     fw::UI::RectOf(dialog->ButtonFight->transform()->Find("Text")->gameObject())
-        ->SetAnchoredPosition({layout.fightLabelShift, 0.0f});
-    MenuWidgets::Picture("ImageEnergy", dialog->ButtonFight->transform(), {60.0f, 60.0f}, {160.0f, 0.0f},
-                         "Sprites/UI/Currency/energy");
-    MenuWidgets::Label("TextCost", dialog->ButtonFight->transform(), {60.0f, 60.0f}, {112.0f, 0.0f}, "3", 44)
+        ->SetAnchoredPosition({at.Number("fightLabelShift"), 0.0f});
+    MenuWidgets::Picture("ImageEnergy", dialog->ButtonFight->transform(), at.Vec2("energyIconSize"),
+                         at.Vec2("energyIconPosition"), "Sprites/UI/Currency/energy");
+    MenuWidgets::Label("TextCost", dialog->ButtonFight->transform(), at.Vec2("costSize"),
+                       at.Vec2("costPosition"), std::to_string(DialogStartGame::EnergyPerBattle),
+                       at.Integer("costFont"))
         ->SetBold(true);
-    dialog->ButtonExit = MenuWidgets::LabelButton("ButtonExit", group->transform(), {300.0f, 130.0f},
-                                                  layout.exitPosition, "red", "BACK", 46);
+    dialog->ButtonExit =
+        MenuWidgets::LabelButton("ButtonExit", group->transform(), at.Vec2("exitSize"),
+                                 at.Vec2("exitPosition"), "red", at.Text("exitText"), at.Integer("exitFont"));
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogStartGameTemplate::Register() {
-    fw::Templates::Register("Prefabs/DialogStartGame", BuildStartGame);
-}
+void DialogStartGameTemplate::Register() { fw::Templates::Register(kTemplate, BuildStartGame); }
 
 }  // namespace fletchwold

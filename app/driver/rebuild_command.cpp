@@ -14,6 +14,7 @@
 #include "menus/dialog_second_chance.h"
 #include "menus/dialog_setting.h"
 #include "menus/dialog_shop.h"
+#include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
@@ -21,6 +22,7 @@
 #include "scenes/dialog_second_chance_template.h"
 #include "scenes/dialog_setting_template.h"
 #include "scenes/dialog_shop_template.h"
+#include "scenes/dialog_start_game_template.h"
 #include "scenes/dialog_tower_template.h"
 #include "scenes/tunables.h"
 
@@ -41,6 +43,7 @@ const Rebuilt kRebuilt[] = {
     {DialogSecondChanceTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogSecondChance(); }},
     {DialogOfferTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOffer(); }},
+    {DialogStartGameTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogStartGame(); }},
 };
 
 /// The dialog of template `path` on screen, or null.

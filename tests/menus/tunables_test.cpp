@@ -18,6 +18,7 @@
 #include "menus/dialog_second_chance.h"
 #include "menus/dialog_setting.h"
 #include "menus/dialog_shop.h"
+#include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
@@ -25,6 +26,7 @@
 #include "scenes/dialog_second_chance_template.h"
 #include "scenes/dialog_setting_template.h"
 #include "scenes/dialog_shop_template.h"
+#include "scenes/dialog_start_game_template.h"
 #include "scenes/dialog_tower_template.h"
 #include "scenes/match_dialog_templates.h"
 
@@ -76,6 +78,7 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
         {DialogSecondChanceTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
+        {DialogStartGameTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogStartGame(), nullptr); }},
     };
     for (const auto& t : kTemplates) {
         SCOPED_TRACE(t.tunables);
