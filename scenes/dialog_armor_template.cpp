@@ -15,88 +15,81 @@
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/player_ui_figure.h"
+#include "scenes/tunables.h"
 
 namespace fletchwold {
 
 namespace {
-struct ArmorLayout {
-    glm::vec2 panelSize{2140.0f, 1120.0f};
-    glm::vec2 archerBack{480.0f, 600.0f};
-    glm::vec2 archerBackPosition{-770.0f, 120.0f};
-    glm::vec2 archerFeet{-770.0f, -140.0f};
-    float archerScale = 2.3f;
-    float slotX = -390.0f;
-    float slotTopY = 300.0f;
-    float slotStep = 210.0f;
-    float statsX = -700.0f;
-    float statsTopY = -228.0f;
-    float statsStep = 60.0f;
-    /// Under the totals and inside the frame's bottom bar (the panel's inner edge is at -490).
-    glm::vec2 autoEquipSize{340.0f, 96.0f};
-    glm::vec2 autoEquipPosition{-700.0f, -430.0f};
-    glm::vec2 listSize{1180.0f, 860.0f};
-    glm::vec2 listPosition{420.0f, -30.0f};
-    float listSpacing = 20.0f;
-};
-
 /// An empty slot's frame with the glyph of its kind, and the slot tile over it.
-fw::Ref<ArmorItem> Slot(fw::Transform* panel, const ArmorLayout& layout, int row, const std::string& name,
+fw::Ref<ArmorItem> Slot(fw::Transform* panel, const Tunables& at, int row, const std::string& name,
                         const std::string& icon) {
-    const glm::vec2 at{layout.slotX, layout.slotTopY - layout.slotStep * static_cast<float>(row)};
-    MenuWidgets::Panel(name + "Frame", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f), at,
+    const glm::vec2 place{at.Number("slotX"),
+                          at.Number("slotTopY") - at.Number("slotStep") * static_cast<float>(row)};
+    MenuWidgets::Panel(name + "Frame", panel,
+                       glm::vec2(ArmorItemTemplate::kSize + at.Number("slotFrameMargin")), place,
                        "Sprites/UI/Panel/inset");
-    fw::Image* hint =
-        MenuWidgets::Picture(name + "Hint", panel, glm::vec2(ArmorItemTemplate::kSize * 0.6f), at, icon);
-    hint->SetColor({1.0f, 1.0f, 1.0f, 0.35f});
-    ArmorItem* slot = MenuWidgets::ItemSlot(name, panel, at);
+    fw::Image* hint = MenuWidgets::Picture(
+        name + "Hint", panel, glm::vec2(ArmorItemTemplate::kSize * at.Number("slotHintScale")), place, icon);
+    hint->SetColor({1.0f, 1.0f, 1.0f, at.Number("slotHintAlpha")});
+    ArmorItem* slot = MenuWidgets::ItemSlot(name, panel, place);
     if (slot) slot->gameObject()->SetActive(false);
     return slot;
 }
 
 /// A total: its caption, its value and its bar.
-void Total(fw::Transform* panel, const ArmorLayout& layout, int row, const std::string& caption,
+void Total(fw::Transform* panel, const Tunables& at, int row, const std::string& caption,
            const std::string& field, const std::string& fill, fw::Ref<fw::Text>& text,
            fw::Ref<fw::Slider>& slider) {
-    const float y = layout.statsTopY - layout.statsStep * static_cast<float>(row);
-    MenuWidgets::Label("Caption" + field, panel, {140.0f, 54.0f}, {layout.statsX - 200.0f, y}, caption, 40,
+    const float statsX = at.Number("statsX");
+    const float y = at.Number("statsTopY") - at.Number("statsStep") * static_cast<float>(row);
+    MenuWidgets::Label("Caption" + field, panel, at.Vec2("statCaptionSize"),
+                       {statsX - at.Number("statCaptionBefore"), y}, caption, at.Integer("statFont"),
                        MenuWidgets::Gold(), fw::Text::Alignment::MiddleLeft)
         ->SetBold(true);
-    slider = MenuWidgets::Meter("Slider" + field, panel, {300.0f, 34.0f}, {layout.statsX + 20.0f, y}, fill);
-    text = MenuWidgets::Label("Text" + field, panel, {130.0f, 54.0f}, {layout.statsX + 250.0f, y}, "0", 40);
+    slider = MenuWidgets::Meter("Slider" + field, panel, at.Vec2("statBarSize"),
+                                {statsX + at.Number("statBarAfter"), y}, fill);
+    text = MenuWidgets::Label("Text" + field, panel, at.Vec2("statValueSize"),
+                              {statsX + at.Number("statValueAfter"), y}, "0", at.Integer("statFont"));
     text->SetBold(true);
 }
 
+// Every size, position, font size and caption is in assets/Tunables/dialog_armor.json.
 fw::GameObject* BuildArmor(fw::Transform* parent) {
-    const ArmorLayout layout;
+    const Tunables& at = Tunables::Of(DialogArmorTemplate::kTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
     auto* dialog = CreateDialogRoot<DialogArmor>("DialogArmor", parent, MenuWidgets::Dimmer());
     fw::GameObject* group =
-        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
-                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize,
+                           {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
-    MenuWidgets::Frame(*dialog, "EQUIPMENT");
+    MenuWidgets::Frame(*dialog, at.Text("title"));
     fw::Transform* panel = group->transform();
     dialog->BalanceGroup = MenuWidgets::CornerBalance(dialog->transform(), false);
 
-    MenuWidgets::Card("ArcherBack", panel, layout.archerBack, layout.archerBackPosition);
-    dialog->PlayerUi = PlayerUIFigure::Build(panel, layout.archerFeet, layout.archerScale);
-    dialog->Armor = Slot(panel, layout, 0, "Armor", "Sprites/UI/Icons/equipment");
-    dialog->Bow = Slot(panel, layout, 1, "Bow", "Sprites/Icons/Bow/0");
-    dialog->Ring = Slot(panel, layout, 2, "Ring", "Sprites/Icons/Ring/0");
-    Total(panel, layout, 0, "HP", "HP", "red", dialog->TextHP, dialog->SliderHP);
-    Total(panel, layout, 1, "DMG", "Damage", "gold", dialog->TextDamage, dialog->SliderDamage);
-    Total(panel, layout, 2, "MANA", "Mana", "blue", dialog->TextMana, dialog->SliderMana);
+    MenuWidgets::Card("ArcherBack", panel, at.Vec2("archerBackSize"), at.Vec2("archerBackPosition"));
+    dialog->PlayerUi = PlayerUIFigure::Build(panel, at.Vec2("archerFeet"), at.Number("archerScale"));
+    dialog->Armor = Slot(panel, at, 0, "Armor", "Sprites/UI/Icons/equipment");
+    dialog->Bow = Slot(panel, at, 1, "Bow", "Sprites/Icons/Bow/0");
+    dialog->Ring = Slot(panel, at, 2, "Ring", "Sprites/Icons/Ring/0");
+    Total(panel, at, 0, at.Text("hpCaption"), "HP", "red", dialog->TextHP, dialog->SliderHP);
+    Total(panel, at, 1, at.Text("damageCaption"), "Damage", "gold", dialog->TextDamage, dialog->SliderDamage);
+    Total(panel, at, 2, at.Text("manaCaption"), "Mana", "blue", dialog->TextMana, dialog->SliderMana);
 
-    dialog->PropertyParent = MenuWidgets::ScrollGrid("Inventory", panel, layout.listSize, layout.listPosition,
-                                                     glm::vec2(ArmorItemTemplate::kSize), layout.listSpacing);
-    dialog->ButtonAutoEquip = MenuWidgets::LabelButton("ButtonAutoEquip", panel, layout.autoEquipSize,
-                                                       layout.autoEquipPosition, "green", "AUTO EQUIP", 40);
+    dialog->PropertyParent =
+        MenuWidgets::ScrollGrid("Inventory", panel, at.Vec2("listSize"), at.Vec2("listPosition"),
+                                glm::vec2(ArmorItemTemplate::kSize), at.Number("listSpacing"));
+    // Under the totals and inside the frame's bottom bar.
+    dialog->ButtonAutoEquip = MenuWidgets::LabelButton("ButtonAutoEquip", panel, at.Vec2("autoEquipSize"),
+                                                       at.Vec2("autoEquipPosition"), "green",
+                                                       at.Text("autoEquipText"), at.Integer("autoEquipFont"));
+    const glm::vec2 backInset = at.Vec2("backInset");
     dialog->ButtonBack = MenuWidgets::IconButton(
-        "ButtonBack", panel, 110.0f, {-0.5f * layout.panelSize.x + 80.0f, 0.5f * layout.panelSize.y - 70.0f},
-        "red", "back");
+        "ButtonBack", panel, at.Number("backSize"),
+        {-0.5f * panelSize.x + backInset.x, 0.5f * panelSize.y - backInset.y}, "red", "back");
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogArmorTemplate::Register() { fw::Templates::Register("Prefabs/DialogArmor", BuildArmor); }
+void DialogArmorTemplate::Register() { fw::Templates::Register(kTemplate, BuildArmor); }
 
 }  // namespace fletchwold

@@ -7,6 +7,7 @@
 #include "app/driver/driver.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
+#include "menus/dialog_armor.h"
 #include "menus/dialog_manager.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
@@ -16,6 +17,7 @@
 #include "menus/dialog_shop.h"
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
+#include "scenes/dialog_armor_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_pause_template.h"
@@ -43,6 +45,7 @@ const Rebuilt kRebuilt[] = {
     {DialogSecondChanceTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogSecondChance(); }},
     {DialogOfferTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOffer(); }},
+    {DialogArmorTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogArmor(); }},
     {DialogStartGameTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogStartGame(); }},
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "menu_fixture.h"
 #include "menus/chest_item.h"
+#include "menus/dialog_armor.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
 #include "menus/dialog_pause.h"
@@ -20,6 +21,7 @@
 #include "menus/dialog_shop.h"
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
+#include "scenes/dialog_armor_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_pause_template.h"
@@ -78,6 +80,7 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
         {DialogSecondChanceTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
+        {DialogArmorTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogArmor(), nullptr); }},
         {DialogStartGameTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogStartGame(), nullptr); }},
     };
     for (const auto& t : kTemplates) {
