@@ -12,6 +12,7 @@
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
 #include "menus/dialog_pause.h"
+#include "menus/dialog_property_detail.h"
 #include "menus/dialog_second_chance.h"
 #include "menus/dialog_setting.h"
 #include "menus/dialog_shop.h"
@@ -21,6 +22,7 @@
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_pause_template.h"
+#include "scenes/dialog_property_detail_template.h"
 #include "scenes/dialog_second_chance_template.h"
 #include "scenes/dialog_setting_template.h"
 #include "scenes/dialog_shop_template.h"
@@ -45,6 +47,8 @@ const Rebuilt kRebuilt[] = {
     {DialogSecondChanceTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogSecondChance(); }},
     {DialogOfferTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOffer(); }},
+    {DialogPropertyDetailTemplate::kTemplate,
+     [](DialogManager& d) -> Popup* { return d.DialogPropertyDetail(); }},
     {DialogArmorTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogArmor(); }},
     {DialogStartGameTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogStartGame(); }},
 };

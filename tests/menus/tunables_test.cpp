@@ -16,6 +16,7 @@
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
 #include "menus/dialog_pause.h"
+#include "menus/dialog_property_detail.h"
 #include "menus/dialog_second_chance.h"
 #include "menus/dialog_setting.h"
 #include "menus/dialog_shop.h"
@@ -25,6 +26,7 @@
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_pause_template.h"
+#include "scenes/dialog_property_detail_template.h"
 #include "scenes/dialog_second_chance_template.h"
 #include "scenes/dialog_setting_template.h"
 #include "scenes/dialog_shop_template.h"
@@ -80,6 +82,8 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
         {DialogSecondChanceTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
+        {DialogPropertyDetailTemplate::kTunables,
+         [this] { ASSERT_NE(Dialogs().DialogPropertyDetail(), nullptr); }},
         {DialogArmorTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogArmor(), nullptr); }},
         {DialogStartGameTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogStartGame(), nullptr); }},
     };
