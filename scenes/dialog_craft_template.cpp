@@ -14,40 +14,26 @@
 #include "scenes/armor_item_template.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
 
 namespace {
-struct CraftLayout {
-    glm::vec2 panelSize{2140.0f, 1120.0f};
-    glm::vec2 listSize{1000.0f, 860.0f};
-    glm::vec2 listPosition{-500.0f, -30.0f};
-    float listSpacing = 20.0f;
-    glm::vec2 chosenPosition{330.0f, 240.0f};
-    float materialsY = -10.0f;
-    float materialStep = 220.0f;
-    /// The result stands right of the materials with the arrow in the gap between their frames.
-    glm::vec2 resultPosition{890.0f, 120.0f};
-    glm::vec2 arrowSize{100.0f, 100.0f};
-    float arrowX = 720.0f;
-    glm::vec2 craftPosition{440.0f, -330.0f};
-    float orbSize = 150.0f;
-};
-
 std::string OrbPath(int tier) { return "Prefabs/Effect/Orb" + std::to_string(tier); }
 
 fw::GameObject* BuildOrb(fw::Transform* parent, int tier) {
-    fw::GameObject* orb = CreateCentred("Orb", parent, glm::vec2(CraftLayout{}.orbSize));
+    const Tunables& at = Tunables::Of(DialogCraftTemplate::kTunables);
+    fw::GameObject* orb = CreateCentred("Orb", parent, glm::vec2(at.Number("orbSize")));
     AddImage(orb, "Sprites/Effects/orb_" + std::to_string(tier), false)->SetRaycastTarget(false);
-    orb->AddComponent<RotateObject>()->Speed = 180.0f;
+    orb->AddComponent<RotateObject>()->Speed = at.Number("orbSpeed");
     return orb;
 }
 
-fw::Ref<ArmorItem> Slot(fw::Transform* panel, const std::string& name, const glm::vec2& at) {
-    MenuWidgets::Panel(name + "Frame", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f), at,
-                       "Sprites/UI/Panel/inset");
-    ArmorItem* slot = MenuWidgets::ItemSlot(name, panel, at);
+fw::Ref<ArmorItem> Slot(fw::Transform* panel, const std::string& name, const glm::vec2& place,
+                        float frameSize) {
+    MenuWidgets::Panel(name + "Frame", panel, glm::vec2(frameSize), place, "Sprites/UI/Panel/inset");
+    ArmorItem* slot = MenuWidgets::ItemSlot(name, panel, place);
     if (slot) {
         slot->gameObject()->SetActive(false);
         if (slot->ButtonInfo) slot->ButtonInfo->gameObject()->SetActive(false);
@@ -55,62 +41,73 @@ fw::Ref<ArmorItem> Slot(fw::Transform* panel, const std::string& name, const glm
     return slot;
 }
 
+// Every size, position, speed, font size and caption is in assets/Tunables/dialog_craft.json.
 fw::GameObject* BuildCraft(fw::Transform* parent) {
-    const CraftLayout layout;
+    const Tunables& at = Tunables::Of(DialogCraftTemplate::kTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
+    const glm::vec2 chosenPosition = at.Vec2("chosenPosition");
+    // The result stands right of the materials with the arrow in the gap between their frames.
+    const glm::vec2 resultPosition = at.Vec2("resultPosition");
+    const float frameSize = ArmorItemTemplate::kSize + at.Number("slotFrameMargin");
     auto* dialog = CreateDialogRoot<DialogCraft>("DialogCraft", parent, MenuWidgets::Dimmer());
     fw::GameObject* group =
-        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
-                           layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
+        MenuWidgets::Panel("Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize,
+                           {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
-    MenuWidgets::Frame(*dialog, "EVOLUTION");
+    MenuWidgets::Frame(*dialog, at.Text("title"));
     fw::Transform* panel = group->transform();
     dialog->BalanceGroup = MenuWidgets::CornerBalance(dialog->transform(), false);
     for (int tier = 0; tier < 4; ++tier) dialog->OrbEffects.push_back(OrbPath(tier));
 
-    dialog->PropertyParent = MenuWidgets::ScrollGrid("Inventory", panel, layout.listSize, layout.listPosition,
-                                                     glm::vec2(ArmorItemTemplate::kSize), layout.listSpacing);
-    dialog->ArmorCraft = Slot(panel, "ArmorCraft", layout.chosenPosition);
+    dialog->PropertyParent =
+        MenuWidgets::ScrollGrid("Inventory", panel, at.Vec2("listSize"), at.Vec2("listPosition"),
+                                glm::vec2(ArmorItemTemplate::kSize), at.Number("listSpacing"));
+    dialog->ArmorCraft = Slot(panel, "ArmorCraft", chosenPosition, frameSize);
+    const float materialStep = at.Number("materialStep");
+    const float materialsY = at.Number("materialsY");
     for (int i = 0; i < DialogCraft::MaterialCount; ++i) {
-        const glm::vec2 at{layout.chosenPosition.x + layout.materialStep * static_cast<float>(i - 1),
-                           layout.materialsY};
-        dialog->ArmorMaterial[i] = Slot(panel, "ArmorMaterial[" + std::to_string(i) + "]", at);
+        const glm::vec2 place{chosenPosition.x + materialStep * static_cast<float>(i - 1), materialsY};
+        dialog->ArmorMaterial[i] = Slot(panel, "ArmorMaterial[" + std::to_string(i) + "]", place, frameSize);
     }
-    MenuWidgets::Picture("Arrow", panel, layout.arrowSize, {layout.arrowX, layout.resultPosition.y},
+    MenuWidgets::Picture("Arrow", panel, at.Vec2("arrowSize"), {at.Number("arrowX"), resultPosition.y},
                          "Sprites/UI/Icons/next");
     // The placeholder comes after the result's slot, whose frame would otherwise cover it; the two are
     // never shown together.
-    dialog->ArmorResult = Slot(panel, "ArmorResult", layout.resultPosition);
+    dialog->ArmorResult = Slot(panel, "ArmorResult", resultPosition, frameSize);
     fw::GameObject* unknown =
-        MenuWidgets::Panel("GoUnknow", panel, glm::vec2(ArmorItemTemplate::kSize + 16.0f),
-                           layout.resultPosition, "Sprites/UI/Panel/inset");
-    MenuWidgets::Label("Mark", unknown->transform(), {120.0f, 140.0f}, {0.0f, 0.0f}, "?", 110,
-                       MenuWidgets::Ink())
+        MenuWidgets::Panel("GoUnknow", panel, glm::vec2(frameSize), resultPosition, "Sprites/UI/Panel/inset");
+    MenuWidgets::Label("Mark", unknown->transform(), at.Vec2("markSize"), {0.0f, 0.0f}, at.Text("markText"),
+                       at.Integer("markFont"), MenuWidgets::Ink())
         ->SetBold(true);
     dialog->GoUnknow = unknown;
 
     dialog->TextDetail =
-        MenuWidgets::Label("TextDetail", panel, {900.0f, 110.0f}, {500.0f, -180.0f},
-                           "Choose an item, then three items of its type with at least its stars", 40);
-    dialog->ButtonCraft = MenuWidgets::LabelButton("ButtonCraft", panel, {420.0f, 130.0f},
-                                                   layout.craftPosition, "purple", "", 44);
+        MenuWidgets::Label("TextDetail", panel, at.Vec2("detailSize"), at.Vec2("detailPosition"),
+                           at.Text("detail"), at.Integer("detailFont"));
+    dialog->ButtonCraft =
+        MenuWidgets::LabelButton("ButtonCraft", panel, at.Vec2("craftSize"), at.Vec2("craftPosition"),
+                                 "purple", "", at.Integer("craftFont"));
     dialog->ButtonCraft->gameObject()->AddComponent<fw::CanvasGroup>();
-    MenuWidgets::Label("Caption", dialog->ButtonCraft->transform(), {200.0f, 70.0f}, {-80.0f, 0.0f}, "EVOLVE",
-                       40)
+    MenuWidgets::Label("Caption", dialog->ButtonCraft->transform(), at.Vec2("craftCaptionSize"),
+                       at.Vec2("craftCaptionPosition"), at.Text("craftCaption"),
+                       at.Integer("craftCaptionFont"))
         ->SetBold(true);
-    MenuWidgets::Picture("ImageGem", dialog->ButtonCraft->transform(), {60.0f, 60.0f}, {70.0f, 0.0f},
-                         "Sprites/UI/Currency/gem");
-    dialog->TextPrice = MenuWidgets::Label("TextPrice", dialog->ButtonCraft->transform(), {100.0f, 70.0f},
-                                           {150.0f, 0.0f}, "", 40);
+    MenuWidgets::Picture("ImageGem", dialog->ButtonCraft->transform(), at.Vec2("gemIconSize"),
+                         at.Vec2("gemIconPosition"), "Sprites/UI/Currency/gem");
+    dialog->TextPrice =
+        MenuWidgets::Label("TextPrice", dialog->ButtonCraft->transform(), at.Vec2("priceSize"),
+                           at.Vec2("pricePosition"), "", at.Integer("priceFont"));
     dialog->TextPrice->SetBold(true);
+    const glm::vec2 backInset = at.Vec2("backInset");
     dialog->ButtonBack = MenuWidgets::IconButton(
-        "ButtonBack", panel, 110.0f, {-0.5f * layout.panelSize.x + 80.0f, 0.5f * layout.panelSize.y - 70.0f},
-        "red", "back");
+        "ButtonBack", panel, at.Number("backSize"),
+        {-0.5f * panelSize.x + backInset.x, 0.5f * panelSize.y - backInset.y}, "red", "back");
     return dialog->gameObject();
 }
 }  // namespace
 
 void DialogCraftTemplate::Register() {
-    fw::Templates::Register("Prefabs/DialogCraft", BuildCraft);
+    fw::Templates::Register(kTemplate, BuildCraft);
     for (int tier = 0; tier < 4; ++tier) {
         fw::Templates::Register(OrbPath(tier),
                                 [tier](fw::Transform* parent) { return BuildOrb(parent, tier); });

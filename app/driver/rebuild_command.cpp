@@ -8,6 +8,7 @@
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "menus/dialog_armor.h"
+#include "menus/dialog_craft.h"
 #include "menus/dialog_manager.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
@@ -19,6 +20,7 @@
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
 #include "scenes/dialog_armor_template.h"
+#include "scenes/dialog_craft_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_pause_template.h"
@@ -47,6 +49,7 @@ const Rebuilt kRebuilt[] = {
     {DialogSecondChanceTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogSecondChance(); }},
     {DialogOfferTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOffer(); }},
+    {DialogCraftTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogCraft(); }},
     {DialogPropertyDetailTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogPropertyDetail(); }},
     {DialogArmorTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogArmor(); }},

@@ -8,11 +8,14 @@
 #include <string>
 
 #include "engine/app/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/templates.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "menu_fixture.h"
 #include "menus/chest_item.h"
 #include "menus/dialog_armor.h"
+#include "menus/dialog_craft.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
 #include "menus/dialog_pause.h"
@@ -23,6 +26,7 @@
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
 #include "scenes/dialog_armor_template.h"
+#include "scenes/dialog_craft_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_pause_template.h"
@@ -82,6 +86,12 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
         {DialogSecondChanceTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
+        {DialogCraftTemplate::kTunables,
+         [this] {
+             ASSERT_NE(Dialogs().DialogCraft(), nullptr);
+             // The orbs are built when an evolution plays.
+             fw::Destroy(fw::Instantiate("Prefabs/Effect/Orb0", nullptr));
+         }},
         {DialogPropertyDetailTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogPropertyDetail(), nullptr); }},
         {DialogArmorTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogArmor(), nullptr); }},
