@@ -14,6 +14,7 @@
 #include "presentation/rotate_object.h"
 #include "scenes/dialog_root.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 
 namespace fletchwold {
 
@@ -24,87 +25,84 @@ struct ScenePrize {
     int value;
 };
 
-struct SpinLayout {
-    glm::vec2 panelSize{1560.0f, 1040.0f};
-    /// Tiles in two rows of five, walked in reading order.
-    int perRow = 5;
-    float tileStep = 270.0f;
-    float firstRowY = 210.0f;
-    float rowStep = 280.0f;
-    std::array<ScenePrize, 4> scenePrizes{
-        {{SpinType::GEM, 5}, {SpinType::ENERGY, 5}, {SpinType::MANA, 2}, {SpinType::GEM, 15}}};
-    glm::vec2 spinSize{460.0f, 150.0f};
-    float buttonsY = -390.0f;
-    /// The bottom of the panel that holds the buttons, from the board's bottom edge down.
-    float buttonsStrip = 250.0f;
-    float closeDiameter = 120.0f;
-};
+/// Set on tiles 3 to 6, in order.
+constexpr std::array<ScenePrize, 4> kScenePrizes{
+    {{SpinType::GEM, 5}, {SpinType::ENERGY, 5}, {SpinType::MANA, 2}, {SpinType::GEM, 15}}};
 
+// Every size, position, speed, font size and caption is in assets/Tunables/dialog_spin.json.
 fw::GameObject* BuildSpin(fw::Transform* parent) {
-    const SpinLayout layout;
+    const Tunables& at = Tunables::Of(DialogSpinTemplate::kTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
+    // Tiles in rows, walked in reading order.
+    const int perRow = at.Integer("perRow");
+    const float tileStep = at.Number("tileStep");
+    const float firstRowY = at.Number("firstRowY");
+    const float rowStep = at.Number("rowStep");
+    const glm::vec2 spinSize = at.Vec2("spinSize");
+    const float buttonsY = at.Number("buttonsY");
     auto* dialog = CreateDialogRoot<DialogSpin>("DialogSpin", parent, MenuWidgets::Dimmer());
-    fw::GameObject* group =
-        CreateCentred("Group", MenuWidgets::PanelPlace(dialog->transform(), layout.panelSize),
-                      layout.panelSize, {0.0f, 0.0f});
+    fw::GameObject* group = CreateCentred("Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize),
+                                          panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     // The picture hangs from the panel's top, so it can lose the buttons' strip at its bottom.
-    fw::RectTransform* back =
-        fw::UI::RectOf(MenuWidgets::Panel("Back", panel, layout.panelSize, {0.0f, 0.0f}));
+    fw::RectTransform* back = fw::UI::RectOf(MenuWidgets::Panel("Back", panel, panelSize, {0.0f, 0.0f}));
     back->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     back->SetPivot({0.5f, 1.0f});
     back->SetAnchoredPosition({0.0f, 0.0f});
     dialog->PanelBack = back;
-    dialog->PanelHeightWithoutButtons = layout.panelSize.y - layout.buttonsStrip;
-    const float top = 0.5f * layout.panelSize.y;
-    fw::Image* rays = MenuWidgets::Picture("Rays", panel, {1300.0f, 1300.0f}, {0.0f, 60.0f},
+    // The strip at the bottom of the panel that holds the buttons, from the board's bottom edge down.
+    dialog->PanelHeightWithoutButtons = panelSize.y - at.Number("buttonsStrip");
+    const float top = 0.5f * panelSize.y;
+    fw::Image* rays = MenuWidgets::Picture("Rays", panel, at.Vec2("raysSize"), at.Vec2("raysPosition"),
                                            "Sprites/UI/Tiers/glow_legend");
-    rays->SetColor(fw::Color{1.0f, 1.0f, 1.0f, 0.35f});
-    rays->gameObject()->AddComponent<RotateObject>()->Speed = 12.0f;
-    MenuWidgets::Panel("Board", panel, {1420.0f, 620.0f}, {0.0f, layout.firstRowY - 0.5f * layout.rowStep},
+    rays->SetColor(fw::Color{1.0f, 1.0f, 1.0f, at.Number("raysAlpha")});
+    rays->gameObject()->AddComponent<RotateObject>()->Speed = at.Number("raysSpeed");
+    MenuWidgets::Panel("Board", panel, at.Vec2("boardSize"), {0.0f, firstRowY - 0.5f * rowStep},
                        "Sprites/UI/Panel/inset");
-    MenuWidgets::Picture("Ribbon", panel, {700.0f, 150.0f}, {0.0f, top - 10.0f},
+    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
                          "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {660.0f, 100.0f}, {0.0f, top - 2.0f}, "LUCKY SPIN", 58,
-                       MenuWidgets::Ink())
+    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
+                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
         ->SetBold(true);
 
     for (int i = 0; i < DialogSpin::TileCount; ++i) {
         fw::GameObject* tile = fw::Instantiate("Prefabs/SpinItem", panel);
         if (!tile) break;
         tile->SetName("SpinItems[" + std::to_string(i) + "]");
-        const int column = i % layout.perRow;
-        const int row = i / layout.perRow;
+        const int column = perRow > 0 ? i % perRow : i;
+        const int row = perRow > 0 ? i / perRow : 0;
         fw::UI::RectOf(tile)->SetAnchoredPosition(
-            {layout.tileStep * (static_cast<float>(column) - 0.5f * static_cast<float>(layout.perRow - 1)),
-             layout.firstRowY - layout.rowStep * static_cast<float>(row)});
+            {tileStep * (static_cast<float>(column) - 0.5f * static_cast<float>(perRow - 1)),
+             firstRowY - rowStep * static_cast<float>(row)});
         auto* item = tile->GetComponent<SpinItem>();
         item->Id = i;
         const int scene = i - 3;
-        if (scene >= 0 && scene < static_cast<int>(layout.scenePrizes.size()))
-            item->SetInfo(layout.scenePrizes[scene].kind, layout.scenePrizes[scene].value);
+        if (scene >= 0 && scene < static_cast<int>(kScenePrizes.size()))
+            item->SetInfo(kScenePrizes[scene].kind, kScenePrizes[scene].value);
         dialog->SpinItems.emplace_back(item);
     }
 
-    dialog->ButtonSpin = MenuWidgets::LabelButton("ButtonSpin", panel, layout.spinSize,
-                                                  {0.0f, layout.buttonsY}, "green", "SPIN", 62);
-    dialog->ButtonSpinAds = MenuWidgets::LabelButton("ButtonSpinAds", panel, layout.spinSize,
-                                                     {0.0f, layout.buttonsY}, "purple", "");
-    MenuWidgets::Picture("Icon", dialog->ButtonSpinAds->transform(), {90.0f, 90.0f}, {-150.0f, 2.0f},
-                         "Sprites/UI/Icons/video");
-    MenuWidgets::Label("Text", dialog->ButtonSpinAds->transform(), {300.0f, 100.0f}, {50.0f, 0.0f},
-                       "SPIN AGAIN", 44)
+    dialog->ButtonSpin = MenuWidgets::LabelButton("ButtonSpin", panel, spinSize, {0.0f, buttonsY}, "green",
+                                                  at.Text("spinText"), at.Integer("spinFont"));
+    dialog->ButtonSpinAds =
+        MenuWidgets::LabelButton("ButtonSpinAds", panel, spinSize, {0.0f, buttonsY}, "purple", "");
+    MenuWidgets::Picture("Icon", dialog->ButtonSpinAds->transform(), at.Vec2("adsIconSize"),
+                         at.Vec2("adsIconPosition"), "Sprites/UI/Icons/video");
+    MenuWidgets::Label("Text", dialog->ButtonSpinAds->transform(), at.Vec2("adsTextSize"),
+                       at.Vec2("adsTextPosition"), at.Text("adsText"), at.Integer("adsTextFont"))
         ->SetBold(true);
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, layout.closeDiameter,
-                                                  0.5f * layout.panelSize - glm::vec2(30.0f), "red", "close");
+    dialog->ButtonClose =
+        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
+                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
     // Across the board's lower edge, inside the panel even once it has lost the buttons' strip.
-    dialog->TextWon = MenuWidgets::PillLabel("Won", "TextWon", panel, {900.0f, 84.0f},
-                                             {0.0f, layout.firstRowY - 1.5f * layout.rowStep - 30.0f}, "", 44,
-                                             MenuWidgets::Gold());
+    dialog->TextWon = MenuWidgets::PillLabel("Won", "TextWon", panel, at.Vec2("wonSize"),
+                                             {0.0f, firstRowY - 1.5f * rowStep - at.Number("wonBelowBoard")},
+                                             "", at.Integer("wonFont"), MenuWidgets::Gold());
     return dialog->gameObject();
 }
 }  // namespace
 
-void DialogSpinTemplate::Register() { fw::Templates::Register("Prefabs/DialogSpin", BuildSpin); }
+void DialogSpinTemplate::Register() { fw::Templates::Register(kTemplate, BuildSpin); }
 
 }  // namespace fletchwold

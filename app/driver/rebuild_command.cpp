@@ -17,6 +17,7 @@
 #include "menus/dialog_second_chance.h"
 #include "menus/dialog_setting.h"
 #include "menus/dialog_shop.h"
+#include "menus/dialog_spin.h"
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
 #include "scenes/dialog_armor_template.h"
@@ -28,6 +29,7 @@
 #include "scenes/dialog_second_chance_template.h"
 #include "scenes/dialog_setting_template.h"
 #include "scenes/dialog_shop_template.h"
+#include "scenes/dialog_spin_template.h"
 #include "scenes/dialog_start_game_template.h"
 #include "scenes/dialog_tower_template.h"
 #include "scenes/tunables.h"
@@ -49,6 +51,7 @@ const Rebuilt kRebuilt[] = {
     {DialogSecondChanceTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogSecondChance(); }},
     {DialogOfferTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOffer(); }},
+    {DialogSpinTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogSpin(); }},
     {DialogCraftTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogCraft(); }},
     {DialogPropertyDetailTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogPropertyDetail(); }},

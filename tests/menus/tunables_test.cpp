@@ -23,6 +23,7 @@
 #include "menus/dialog_second_chance.h"
 #include "menus/dialog_setting.h"
 #include "menus/dialog_shop.h"
+#include "menus/dialog_spin.h"
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
 #include "scenes/dialog_armor_template.h"
@@ -34,6 +35,7 @@
 #include "scenes/dialog_second_chance_template.h"
 #include "scenes/dialog_setting_template.h"
 #include "scenes/dialog_shop_template.h"
+#include "scenes/dialog_spin_template.h"
 #include "scenes/dialog_start_game_template.h"
 #include "scenes/dialog_tower_template.h"
 #include "scenes/match_dialog_templates.h"
@@ -86,6 +88,7 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
         {DialogSecondChanceTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
+        {DialogSpinTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogSpin(), nullptr); }},
         {DialogCraftTemplate::kTunables,
          [this] {
              ASSERT_NE(Dialogs().DialogCraft(), nullptr);
