@@ -12,6 +12,7 @@
 #include "menus/dialog_manager.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
+#include "menus/dialog_open_chest.h"
 #include "menus/dialog_pause.h"
 #include "menus/dialog_property_detail.h"
 #include "menus/dialog_second_chance.h"
@@ -24,6 +25,7 @@
 #include "scenes/dialog_craft_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
+#include "scenes/dialog_open_chest_template.h"
 #include "scenes/dialog_pause_template.h"
 #include "scenes/dialog_property_detail_template.h"
 #include "scenes/dialog_second_chance_template.h"
@@ -51,6 +53,7 @@ const Rebuilt kRebuilt[] = {
     {DialogSecondChanceTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogSecondChance(); }},
     {DialogOfferTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOffer(); }},
+    {DialogOpenChestTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOpenChest(); }},
     {DialogSpinTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogSpin(); }},
     {DialogCraftTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogCraft(); }},
     {DialogPropertyDetailTemplate::kTemplate,

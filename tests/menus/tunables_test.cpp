@@ -18,6 +18,7 @@
 #include "menus/dialog_craft.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
+#include "menus/dialog_open_chest.h"
 #include "menus/dialog_pause.h"
 #include "menus/dialog_property_detail.h"
 #include "menus/dialog_second_chance.h"
@@ -30,6 +31,7 @@
 #include "scenes/dialog_craft_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
+#include "scenes/dialog_open_chest_template.h"
 #include "scenes/dialog_pause_template.h"
 #include "scenes/dialog_property_detail_template.h"
 #include "scenes/dialog_second_chance_template.h"
@@ -88,6 +90,7 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
         {DialogSecondChanceTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
+        {DialogOpenChestTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOpenChest(), nullptr); }},
         {DialogSpinTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogSpin(), nullptr); }},
         {DialogCraftTemplate::kTunables,
          [this] {
