@@ -87,17 +87,37 @@ int Tunables::Integer(const std::string& key) const {
     return static_cast<int>(number.value_or(0));
 }
 
+namespace {
+std::optional<glm::vec2> PairOf(const JsonValue& value) {
+    const auto& pair = value.elements();
+    const auto x = pair.size() == 2 ? pair[0].AsReal() : std::nullopt;
+    const auto y = pair.size() == 2 ? pair[1].AsReal() : std::nullopt;
+    if (!x || !y) return std::nullopt;
+    return glm::vec2(static_cast<float>(*x), static_cast<float>(*y));
+}
+}  // namespace
+
 glm::vec2 Tunables::Vec2(const std::string& key) const {
     const JsonValue* value = Find(key);
     if (!value) return glm::vec2(0.0f);
-    const auto& pair = value->elements();
-    const auto x = pair.size() == 2 ? pair[0].AsReal() : std::nullopt;
-    const auto y = pair.size() == 2 ? pair[1].AsReal() : std::nullopt;
-    if (!x || !y) {
-        fw::Log::Error("\"" + key + "\" of " + file_ + " is not a pair of numbers");
-        return glm::vec2(0.0f);
+    const auto pair = PairOf(*value);
+    if (!pair) fw::Log::Error("\"" + key + "\" of " + file_ + " is not a pair of numbers");
+    return pair.value_or(glm::vec2(0.0f));
+}
+
+std::vector<glm::vec2> Tunables::Vec2s(const std::string& key) const {
+    const JsonValue* value = Find(key);
+    std::vector<glm::vec2> pairs;
+    if (!value) return pairs;
+    for (const JsonValue& element : value->elements()) {
+        const auto pair = PairOf(element);
+        if (!pair) {
+            fw::Log::Error("\"" + key + "\" of " + file_ + " is not a list of pairs of numbers");
+            return {};
+        }
+        pairs.push_back(*pair);
     }
-    return {static_cast<float>(*x), static_cast<float>(*y)};
+    return pairs;
 }
 
 std::string Tunables::Text(const std::string& key) const {

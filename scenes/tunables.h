@@ -33,6 +33,8 @@ class Tunables {
     int Integer(const std::string& key) const;
     /// A pair of numbers ([x, y]).
     glm::vec2 Vec2(const std::string& key) const;
+    /// A list of pairs of numbers ([[x, y], ...]).
+    std::vector<glm::vec2> Vec2s(const std::string& key) const;
     std::string Text(const std::string& key) const;
     /// A list of whole numbers.
     std::vector<int> Integers(const std::string& key) const;

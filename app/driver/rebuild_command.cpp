@@ -21,6 +21,7 @@
 #include "menus/dialog_spin.h"
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
+#include "menus/dialog_world_map.h"
 #include "scenes/dialog_armor_template.h"
 #include "scenes/dialog_craft_template.h"
 #include "scenes/dialog_more_energy_template.h"
@@ -34,6 +35,7 @@
 #include "scenes/dialog_spin_template.h"
 #include "scenes/dialog_start_game_template.h"
 #include "scenes/dialog_tower_template.h"
+#include "scenes/dialog_world_map_template.h"
 #include "scenes/tunables.h"
 
 namespace fletchwold {
@@ -53,6 +55,7 @@ const Rebuilt kRebuilt[] = {
     {DialogSecondChanceTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogSecondChance(); }},
     {DialogOfferTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOffer(); }},
+    {DialogWorldMapTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogWorldMap(); }},
     {DialogOpenChestTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOpenChest(); }},
     {DialogSpinTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogSpin(); }},
     {DialogCraftTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogCraft(); }},

@@ -27,6 +27,7 @@
 #include "menus/dialog_spin.h"
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
+#include "menus/dialog_world_map.h"
 #include "scenes/dialog_armor_template.h"
 #include "scenes/dialog_craft_template.h"
 #include "scenes/dialog_more_energy_template.h"
@@ -40,6 +41,7 @@
 #include "scenes/dialog_spin_template.h"
 #include "scenes/dialog_start_game_template.h"
 #include "scenes/dialog_tower_template.h"
+#include "scenes/dialog_world_map_template.h"
 #include "scenes/match_dialog_templates.h"
 
 namespace fletchwold {
@@ -90,6 +92,7 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
         {DialogSecondChanceTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
+        {DialogWorldMapTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogWorldMap(), nullptr); }},
         {DialogOpenChestTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOpenChest(), nullptr); }},
         {DialogSpinTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogSpin(), nullptr); }},
         {DialogCraftTemplate::kTunables,
@@ -120,6 +123,16 @@ TEST_F(TunablesTest, AChangedFileShowsAtTheNextBuildOfItsTemplate) {
     Tunables::Reload(
         EditedCopy(DialogShopTemplate::kTunables, "\"commonChestGold\": 1000", "\"commonChestGold\": 777"));
     EXPECT_EQ(Dialogs().DialogShop()->CommonChest->Price, 777) << "the balance values come from the file too";
+}
+
+// The lists a template walks by a count of the rules must not be read past their end when a file is short.
+TEST_F(TunablesTest, AShortListBuildsItsTemplateWithTheRestAtRest) {
+    fw::Log::SetEnabled(false);
+    Tunables::Reload(EditedCopy(DialogWorldMapTemplate::kTunables, "\"stages\": [[-760, -300],",
+                                "\"stages\": [[-760, -300]], \"unused\": ["));
+    ASSERT_NE(Dialogs().DialogWorldMap(), nullptr);
+    Tunables::Reload(EditedCopy(DialogOpenChestTemplate::kTunables, "[-1, 0, 1, -2, 2]", "[1]"));
+    ASSERT_NE(Dialogs().DialogOpenChest(), nullptr);
 }
 
 TEST_F(TunablesTest, AMissingFileIsReportedAndItsTemplateStillBuilds) {
