@@ -9,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "menus/dialog_armor.h"
 #include "menus/dialog_craft.h"
+#include "menus/dialog_game_over.h"
 #include "menus/dialog_manager.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
@@ -24,6 +25,7 @@
 #include "menus/dialog_world_map.h"
 #include "scenes/dialog_armor_template.h"
 #include "scenes/dialog_craft_template.h"
+#include "scenes/dialog_game_over_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_open_chest_template.h"
@@ -55,6 +57,7 @@ const Rebuilt kRebuilt[] = {
     {DialogSecondChanceTemplate::kTemplate,
      [](DialogManager& d) -> Popup* { return d.DialogSecondChance(); }},
     {DialogOfferTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOffer(); }},
+    {DialogGameOverTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogGameOver(); }},
     {DialogWorldMapTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogWorldMap(); }},
     {DialogOpenChestTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogOpenChest(); }},
     {DialogSpinTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogSpin(); }},

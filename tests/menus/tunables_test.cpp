@@ -16,6 +16,7 @@
 #include "menus/chest_item.h"
 #include "menus/dialog_armor.h"
 #include "menus/dialog_craft.h"
+#include "menus/dialog_game_over.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
 #include "menus/dialog_open_chest.h"
@@ -30,6 +31,7 @@
 #include "menus/dialog_world_map.h"
 #include "scenes/dialog_armor_template.h"
 #include "scenes/dialog_craft_template.h"
+#include "scenes/dialog_game_over_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_open_chest_template.h"
@@ -92,6 +94,7 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
         {DialogSecondChanceTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
+        {DialogGameOverTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogGameOver(), nullptr); }},
         {DialogWorldMapTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogWorldMap(), nullptr); }},
         {DialogOpenChestTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOpenChest(), nullptr); }},
         {DialogSpinTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogSpin(), nullptr); }},
