@@ -47,30 +47,29 @@ std::vector<GoldPack> GoldPacks(const Tunables& balance) {
     return packs;
 }
 
+// The layout and the balance values are in assets/Tunables/shop.json.
 struct ShopLayout {
-    glm::vec2 panelSize{2180.0f, 1200.0f};
-    glm::vec2 cardSize{380.0f, 380.0f};
-    float cardStep = 410.0f;
-    float topRowY = 250.0f;
+    const Tunables& at = Tunables::Of(DialogShopTemplate::kTunables);
+    glm::vec2 panelSize = at.Vec2("panelSize");
+    glm::vec2 cardSize = at.Vec2("cardSize");
+    float cardStep = at.Number("cardStep");
+    float topRowY = at.Number("topRowY");
     /// Narrow enough that a row of seven still fits inside the panel.
-    glm::vec2 smallCard{280.0f, 250.0f};
-    float smallStep = 295.0f;
-    float productsY = -110.0f;
-    float goldY = -410.0f;
-    // The balance values are in assets/Tunables/shop.json.
-    const Tunables& balance = Tunables::Of(DialogShopTemplate::kTunables);
+    glm::vec2 smallCard = at.Vec2("smallCardSize");
+    float smallStep = at.Number("smallStep");
+    float productsY = at.Number("productsY");
+    float goldY = at.Number("goldY");
     /// The gem reward's amount per advertisement.
-    int freeGems = balance.Integer("freeGems");
-    std::array<ChestOffer, 3> chests{
-        {{"CommonChest", "common_closed", "COMMON", balance.Integer("commonChestGold"),
-          balance.Integer("commonChestWaitSeconds")},
-         {"RareChest", "rare_closed", "RARE", balance.Integer("rareChestGems"),
-          balance.Integer("rareChestWaitSeconds")},
-         {"LegendChest", "legend_closed", "LEGEND", balance.Integer("legendChestGems"),
-          balance.Integer("legendChestWaitSeconds")}}};
+    int freeGems = at.Integer("freeGems");
+    std::array<ChestOffer, 3> chests{{{"CommonChest", "common_closed", "COMMON",
+                                       at.Integer("commonChestGold"), at.Integer("commonChestWaitSeconds")},
+                                      {"RareChest", "rare_closed", "RARE", at.Integer("rareChestGems"),
+                                       at.Integer("rareChestWaitSeconds")},
+                                      {"LegendChest", "legend_closed", "LEGEND",
+                                       at.Integer("legendChestGems"), at.Integer("legendChestWaitSeconds")}}};
     /// Every product of the store's table that the shop sells, the starter package included.
     int productTiles = 7;
-    std::vector<GoldPack> goldPacks = GoldPacks(balance);
+    std::vector<GoldPack> goldPacks = GoldPacks(at);
 };
 
 /// The size of the cards' texts: the least that still reads on a landscape phone.
@@ -199,10 +198,12 @@ fw::GameObject* BuildShop(fw::Transform* parent) {
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * layout.panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, {520.0f, 130.0f}, {-700.0f, top - 30.0f},
+    const Tunables& at = layout.at;
+    const float titleX = at.Number("titleX");
+    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {titleX, top - at.Number("ribbonBelowTop")},
                          "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, {520.0f, 100.0f}, {-700.0f, top - 22.0f}, "SHOP", 58,
-                       MenuWidgets::Ink())
+    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {titleX, top - at.Number("titleBelowTop")},
+                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
         ->SetBold(true);
     BalanceGroup* balance = MenuWidgets::CornerBalance(dialog->transform(), false);
 
@@ -216,8 +217,9 @@ fw::GameObject* BuildShop(fw::Transform* parent) {
     for (int i = 0; i < static_cast<int>(layout.goldPacks.size()); ++i) {
         dialog->GoldProductItemps.emplace_back(Gold(panel, layout, i, *balance));
     }
-    dialog->ButtonClose = MenuWidgets::IconButton("ButtonClose", panel, 110.0f,
-                                                  0.5f * layout.panelSize - glm::vec2(40.0f), "red", "close");
+    dialog->ButtonClose =
+        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
+                                0.5f * layout.panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
     return dialog->gameObject();
 }
 }  // namespace
