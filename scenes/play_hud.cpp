@@ -14,24 +14,21 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
 
 namespace {
 constexpr int kCanvasOrder = 10;
-// The top bar stays thin: the highest row of enemies stands just below it.
-constexpr float kTopHeight = 112.0f;
-constexpr float kBottomHeight = 180.0f;
 const fw::Color kBand = fw::Color{0.06f, 0.08f, 0.14f, 0.6f};
 const fw::Color kTitle = fw::Color::FromBytes(0xFF, 0xD5, 0x6E);
 const fw::Color kManaText = fw::Color::FromBytes(0x9F, 0xD8, 0xFF);
 const fw::Color kCover = fw::Color{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec2 kLeft{0.0f, 0.5f}, kCentre{0.5f, 0.5f}, kRight{1.0f, 0.5f};
-/// The least size of the bar's texts: still readable on a landscape phone.
-constexpr int kSmallFont = 40;
-/// The height of a meter, tall enough for its number.
-constexpr float kMeterHeight = 48.0f;
+
+// Every size, position and caption is in assets/Tunables/play_hud.json.
+const Tunables& At() { return Tunables::Of(PlayHud::kTunables); }
 
 fw::GameObject* Place(const std::string& name, fw::Transform* parent, const glm::vec2& anchor,
                       const glm::vec2& size, const glm::vec2& position) {
@@ -78,8 +75,8 @@ fw::Slider* Meter(const std::string& name, fw::Transform* parent, const char* fi
     slider->SetInteractable(false);
     slider->SetValue(1.0f);
     if (number) {
-        *number =
-            Label(numberName, object->transform(), "", kSmallFont, fw::Color::White(), kCentre, size, {0, 0});
+        *number = Label(numberName, object->transform(), "", At().Integer("smallFont"), fw::Color::White(),
+                        kCentre, size, {0, 0});
     }
     return slider;
 }
@@ -94,18 +91,21 @@ fw::Text* Badge(const std::string& name, fw::Transform* parent, const glm::vec2&
 
 SkillItem* SkillButton(int index, const SkillButtonDef& def, fw::Transform* parent, const glm::vec2& position,
                        PlayController* match) {
+    const Tunables& at = At();
     fw::GameObject* object =
-        Place("SkillItems[" + std::to_string(index) + "]", parent, kCentre, {124.0f, 164.0f}, position);
+        Place("SkillItems[" + std::to_string(index) + "]", parent, kCentre, at.Vec2("skillSize"), position);
     fw::Image* frame = AddImage(object, "Sprites/UI/Panel/inset", true);
-    AddImage(Place("Icon", object->transform(), kCentre, {84.0f, 84.0f}, {0, 28}), def.icon, false)
+    const glm::vec2 iconSize = at.Vec2("skillIconSize");
+    const glm::vec2 iconPosition = at.Vec2("skillIconPosition");
+    AddImage(Place("Icon", object->transform(), kCentre, iconSize, iconPosition), def.icon, false)
         ->SetRaycastTarget(false);
-    fw::GameObject* cover = Place("ImageProgress", object->transform(), kCentre, {84.0f, 84.0f}, {0, 28});
+    fw::GameObject* cover = Place("ImageProgress", object->transform(), kCentre, iconSize, iconPosition);
     fw::Image* coverImage = AddImage(cover, "Sprites/UI/Skill/cooldown", false, kCover);
     coverImage->SetRaycastTarget(false);
     cover->SetActive(false);
     // The price sits on its own pill inside the frame's lower edge.
-    fw::Text* price =
-        Badge("TextPrice", object->transform(), {0.5f, 0.0f}, {96, 54}, {0, 34}, kSmallFont, kManaText);
+    fw::Text* price = Badge("TextPrice", object->transform(), {0.5f, 0.0f}, at.Vec2("skillPriceSize"),
+                            at.Vec2("skillPricePosition"), at.Integer("smallFont"), kManaText);
     auto* button = object->AddComponent<fw::Button>();
     button->SetTargetGraphic(frame);
     auto* item = object->AddComponent<SkillItem>();
@@ -119,51 +119,63 @@ SkillItem* SkillButton(int index, const SkillButtonDef& def, fw::Transform* pare
 }
 
 void BuildTopBar(UIPlay& ui, fw::RectTransform& top) {
+    const Tunables& at = At();
     fw::Transform* bar = &top;
-    AddImage(Place("AvatarFrame", bar, kLeft, {96, 96}, {80, 0}), "Sprites/UI/Panel/inset", true);
-    fw::Image* avatar =
-        AddImage(Place("ImageAvatar", bar, kLeft, {76, 76}, {80, 0}), "Sprites/Icons/Bow/0", false);
+    const glm::vec2 avatarPosition = at.Vec2("avatarPosition");
+    AddImage(Place("AvatarFrame", bar, kLeft, at.Vec2("avatarFrameSize"), avatarPosition),
+             "Sprites/UI/Panel/inset", true);
+    fw::Image* avatar = AddImage(Place("ImageAvatar", bar, kLeft, at.Vec2("avatarSize"), avatarPosition),
+                                 "Sprites/Icons/Bow/0", false);
     avatar->SetPreserveAspect(true);
     avatar->SetRaycastTarget(false);
     ui.ImageAvatar = avatar;
-    ui.TextMap = Label("TextMap", bar, "", 42, kTitle, kCentre, {640, 54}, {0, 20});
-    ui.SliderGameProgress =
-        Meter("SliderGameProgress", bar, "Sprites/UI/Slider/fill_gold", kCentre, {560, 28}, {0, -28});
+    ui.TextMap = Label("TextMap", bar, "", at.Integer("mapFont"), kTitle, kCentre, at.Vec2("mapSize"),
+                       at.Vec2("mapPosition"));
+    ui.SliderGameProgress = Meter("SliderGameProgress", bar, "Sprites/UI/Slider/fill_gold", kCentre,
+                                  at.Vec2("progressSize"), at.Vec2("progressPosition"));
     ui.SliderGameProgress->SetValue(0.0f);
-    fw::GameObject* pause = Place("ButtonPause", bar, kRight, {92, 92}, {-80, 0});
+    fw::GameObject* pause = Place("ButtonPause", bar, kRight, at.Vec2("pauseSize"), at.Vec2("pausePosition"));
     AddImage(pause, "Sprites/UI/Button/pause", false);
     ui.ButtonPause = pause->AddComponent<fw::Button>();
 }
 
 void BuildBottomBar(UIPlay& ui, fw::RectTransform& bottom, PlayController* match) {
+    const Tunables& at = At();
     fw::Transform* bar = &bottom;
     const fw::Color white = fw::Color::White();
+    const int smallFont = at.Integer("smallFont");
+    const glm::vec2 healthLabelSize = at.Vec2("healthLabelSize");
+    // The height of a meter, tall enough for its number.
+    const glm::vec2 healthMeterSize = at.Vec2("healthMeterSize");
     // Three blocks share the bar: the health meters on the left, the skills in the middle and the mana on
     // the right, narrow enough to stand apart on a 5:4 screen (a canvas 1600 wide).
-    Label("LabelArcher", bar, "Archer", kSmallFont, white, kLeft, {170, 54}, {105, 40},
-          fw::Text::Alignment::MiddleRight);
-    ui.SliderPlayerHp = Meter("SliderPlayerHp", bar, "Sprites/UI/Slider/fill_green", kLeft,
-                              {280, kMeterHeight}, {345, 40}, &ui.TextHP, "TextHP");
-    Label("LabelTower", bar, "Tower", kSmallFont, white, kLeft, {170, 54}, {105, -30},
-          fw::Text::Alignment::MiddleRight);
-    ui.SliderTowerHp = Meter("SliderTowerHp", bar, "Sprites/UI/Slider/fill_red", kLeft, {280, kMeterHeight},
-                             {345, -30}, &ui.TextTowerHP, "TextTowerHP");
+    Label("LabelArcher", bar, at.Text("archerCaption"), smallFont, white, kLeft, healthLabelSize,
+          at.Vec2("archerLabelPosition"), fw::Text::Alignment::MiddleRight);
+    ui.SliderPlayerHp = Meter("SliderPlayerHp", bar, "Sprites/UI/Slider/fill_green", kLeft, healthMeterSize,
+                              at.Vec2("archerMeterPosition"), &ui.TextHP, "TextHP");
+    Label("LabelTower", bar, at.Text("towerCaption"), smallFont, white, kLeft, healthLabelSize,
+          at.Vec2("towerLabelPosition"), fw::Text::Alignment::MiddleRight);
+    ui.SliderTowerHp = Meter("SliderTowerHp", bar, "Sprites/UI/Slider/fill_red", kLeft, healthMeterSize,
+                             at.Vec2("towerMeterPosition"), &ui.TextTowerHP, "TextTowerHP");
 
     const auto skills = PlayHud::Skills();
+    const float skillStep = at.Number("skillStep");
     for (size_t i = 0; i < skills.size(); ++i) {
-        const float x = (static_cast<float>(i) - 1.5f) * 136.0f;
+        const float x = (static_cast<float>(i) - 1.5f) * skillStep;
         ui.SkillItems.emplace_back(SkillButton(static_cast<int>(i), skills[i], bar, {x, 0}, match));
     }
 
-    Label("LabelMana", bar, "Mana", kSmallFont, kManaText, kRight, {260, 54}, {-330, 40});
-    ui.SliderMana = Meter("SliderMana", bar, "Sprites/UI/Slider/fill_blue", kRight, {260, kMeterHeight},
-                          {-330, -30}, &ui.TextMana, "TextMana");
+    Label("LabelMana", bar, at.Text("manaCaption"), smallFont, kManaText, kRight, at.Vec2("manaLabelSize"),
+          at.Vec2("manaLabelPosition"));
+    ui.SliderMana = Meter("SliderMana", bar, "Sprites/UI/Slider/fill_blue", kRight, at.Vec2("manaMeterSize"),
+                          at.Vec2("manaMeterPosition"), &ui.TextMana, "TextMana");
     // The bottle keeps clear of the screen's edge; its count rides on a pill over its foot.
-    fw::GameObject* bottle = Place("ButtonManaBotle", bar, kRight, {112, 112}, {-112, 10});
+    fw::GameObject* bottle =
+        Place("ButtonManaBotle", bar, kRight, at.Vec2("bottleSize"), at.Vec2("bottlePosition"));
     AddImage(bottle, "Sprites/UI/Currency/mana", false)->SetPreserveAspect(true);
     ui.ButtonManaBotle = bottle->AddComponent<fw::Button>();
-    ui.TextManaBotle =
-        Badge("TextManaBotle", bottle->transform(), {0.5f, 0.0f}, {76, 54}, {0, 4}, kSmallFont, white);
+    ui.TextManaBotle = Badge("TextManaBotle", bottle->transform(), {0.5f, 0.0f}, at.Vec2("bottleCountSize"),
+                             at.Vec2("bottleCountPosition"), smallFont, white);
 }
 }  // namespace
 
@@ -180,8 +192,9 @@ UIPlay* PlayHud::Build(PlayController* match) {
     canvas->AddComponent<fw::CanvasScaler>();
     auto* ui = canvas->AddComponent<UIPlay>();
     ui->PlayController = match;
-    fw::RectTransform* top = Edge("TopT", canvas->transform(), true, kTopHeight);
-    fw::RectTransform* bottom = Edge("BotT", canvas->transform(), false, kBottomHeight);
+    // The top bar stays thin: the highest row of enemies stands just below it.
+    fw::RectTransform* top = Edge("TopT", canvas->transform(), true, At().Number("topHeight"));
+    fw::RectTransform* bottom = Edge("BotT", canvas->transform(), false, At().Number("bottomHeight"));
     ui->TopT = top;
     ui->BotT = bottom;
     BuildTopBar(*ui, *top);

@@ -45,6 +45,7 @@
 #include "scenes/dialog_tower_template.h"
 #include "scenes/dialog_world_map_template.h"
 #include "scenes/match_dialog_templates.h"
+#include "scenes/play_hud.h"
 
 namespace fletchwold {
 namespace {
@@ -94,6 +95,7 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
         {DialogSecondChanceTemplate::kTunables,
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
+        {PlayHud::kTunables, [] { ASSERT_NE(PlayHud::Build(nullptr), nullptr); }},
         {DialogGameOverTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogGameOver(), nullptr); }},
         {DialogWorldMapTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogWorldMap(), nullptr); }},
         {DialogOpenChestTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOpenChest(), nullptr); }},
