@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/archer_rig.h"
 #include "battle/arrow.h"
 #include "battle/hp_bar.h"
 #include "battle/match_link.h"
@@ -92,21 +93,25 @@ void Character::SetUpOutFit(int outfitId, int bowId) {
     _bowId = bowId;
     const PrefabController* sets = GameController::PrefabController.Get();
     if (!sets) return;
-    SetSprite(SRHead, sets->SpHeads, outfitId);
-    SetSprite(SRBody, sets->SpBodies, outfitId);
-    SetSprite(SRShoulderL, sets->SpShoulders, 0);
-    SetSprite(SRArmL, sets->SpArms, outfitId);
-    SetSprite(SRShoulderR, sets->SpShoulders, outfitId);
-    SetSprite(SRArmR, sets->SpArms, outfitId);
-    SetSprite(SRLeg1L, sets->SpLeg1s, outfitId);
-    SetSprite(SRLeg2L, sets->SpLeg2s, outfitId);
-    SetSprite(SRFootL, sets->SpFoots, outfitId);
-    SetSprite(SRLeg1R, sets->SpLeg1s, outfitId);
-    SetSprite(SRLeg2R, sets->SpLeg2s, outfitId);
-    SetSprite(SRFootR, sets->SpFoots, outfitId);
+    // Each part shows the set the rig gives it under this outfit.
+    auto dress = [outfitId](const fw::Ref<fw::SpriteRenderer>& renderer,
+                            const std::vector<fw::SpritePtr>& set,
+                            const char* node) { SetSprite(renderer, set, ArcherRig::SetOf(node, outfitId)); };
+    dress(SRHead, sets->SpHeads, "Head");
+    dress(SRBody, sets->SpBodies, "Body");
+    dress(SRShoulderL, sets->SpShoulders, "ShoulderL");
+    dress(SRArmL, sets->SpArms, "ArmL");
+    dress(SRShoulderR, sets->SpShoulders, "ShoulderR");
+    dress(SRArmR, sets->SpArms, "ArmR");
+    dress(SRLeg1L, sets->SpLeg1s, "Leg1L");
+    dress(SRLeg2L, sets->SpLeg2s, "Leg2L");
+    dress(SRFootL, sets->SpFoots, "FootL");
+    dress(SRLeg1R, sets->SpLeg1s, "Leg1R");
+    dress(SRLeg2R, sets->SpLeg2s, "Leg2R");
+    dress(SRFootR, sets->SpFoots, "FootR");
     SetSprite(SRBow, sets->SpBows, bowId);
-    SetSprite(SRHip, sets->SpHips, outfitId);
-    SetSprite(SRFrontBody, sets->SpFrontBodies, outfitId);
+    dress(SRHip, sets->SpHips, "Hip");
+    dress(SRFrontBody, sets->SpFrontBodies, "FrontBody");
     for (const auto& slot : Arrows) {
         if (!slot) continue;
         if (auto* sr = slot->GetComponent<fw::SpriteRenderer>())

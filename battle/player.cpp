@@ -40,19 +40,20 @@ void Player::Awake() {
 
 void Player::SetUpCharacter(int level) {
     Character::SetUpCharacter(level);
-    CurrentMana = MaxMana = DataManager::BaseMana + GetManaBonus();
+    CurrentMana = MaxMana = CutTowardsZero(static_cast<double>(DataManager::BaseMana) + GetManaBonus());
     MatchLink::ShowPlayerMana(*this, 1.0f, std::to_string(CurrentMana));
     UpdatePlayerUi();
 }
 
 int Player::GetManaBonus() const {
-    int bonus = 0;
+    // Summed wide and cut once more: three items' bonuses near the int limits must not wrap around.
+    double bonus = 0.0;
     for (const auto* item : {&Bow, &Ring, &Armor}) {
         if (!*item) continue;
         const fletchwold::CharacterProperty& p = (*item)->CharacterProperty;
         bonus += CutTowardsZero(p.BonusMana + p.InscreaseBonusMana * static_cast<float>((*item)->Level));
     }
-    return bonus;
+    return CutTowardsZero(bonus);
 }
 
 void Player::UpdatePlayerUi() {

@@ -1,5 +1,6 @@
 #include "battle/player_ui.h"
 
+#include "battle/archer_rig.h"
 #include "battle/prefab_controller.h"
 #include "core/game_controller.h"
 #include "core/preference.h"
@@ -30,21 +31,23 @@ void PlayerUI::SetUpOutFit(int outfitId, int bowId) {
     _bowId = bowId;
     const fletchwold::PrefabController* sets = GameController::PrefabController.Get();
     if (!sets) return;
-    Dress(ImageHead, sets->SpHeads, outfitId);
-    Dress(ImageBody, sets->SpBodies, outfitId);
-    // The far shoulder always shows the first set's shoulder, as on the battle archer.
-    Dress(ImageShoulderL, sets->SpShoulders, 0);
-    Dress(ImageArmL, sets->SpArms, outfitId);
-    Dress(ImageShoulderR, sets->SpShoulders, outfitId);
-    Dress(ImageArmR, sets->SpArms, outfitId);
-    Dress(ImageLeg1L, sets->SpLeg1s, outfitId);
-    Dress(ImageLeg2L, sets->SpLeg2s, outfitId);
-    Dress(ImageFootL, sets->SpFoots, outfitId);
-    Dress(ImageLeg1R, sets->SpLeg1s, outfitId);
-    Dress(ImageLeg2R, sets->SpLeg2s, outfitId);
-    Dress(ImageFootR, sets->SpFoots, outfitId);
-    Dress(ImageHip, sets->SpHips, outfitId);
-    Dress(ImageFrontBody, sets->SpFrontBodies, outfitId);
+    // Each part shows the set the rig gives it under this outfit, as on the battle archer.
+    auto dress = [outfitId](const fw::Ref<fw::Image>& image, const std::vector<fw::SpritePtr>& set,
+                            const char* node) { Dress(image, set, ArcherRig::SetOf(node, outfitId)); };
+    dress(ImageHead, sets->SpHeads, "Head");
+    dress(ImageBody, sets->SpBodies, "Body");
+    dress(ImageShoulderL, sets->SpShoulders, "ShoulderL");
+    dress(ImageArmL, sets->SpArms, "ArmL");
+    dress(ImageShoulderR, sets->SpShoulders, "ShoulderR");
+    dress(ImageArmR, sets->SpArms, "ArmR");
+    dress(ImageLeg1L, sets->SpLeg1s, "Leg1L");
+    dress(ImageLeg2L, sets->SpLeg2s, "Leg2L");
+    dress(ImageFootL, sets->SpFoots, "FootL");
+    dress(ImageLeg1R, sets->SpLeg1s, "Leg1R");
+    dress(ImageLeg2R, sets->SpLeg2s, "Leg2R");
+    dress(ImageFootR, sets->SpFoots, "FootR");
+    dress(ImageHip, sets->SpHips, "Hip");
+    dress(ImageFrontBody, sets->SpFrontBodies, "FrontBody");
     Dress(ImageBow, sets->SpBows, bowId);
     Dress(ImageArrow, sets->SpArrows, bowId);
     for (const fw::Ref<fw::Image>* image :

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "battle/player_ui.h"
+#include "core/cut_towards_zero.h"
 #include "core/data_manager.h"
 #include "core/data_resources.h"
 #include "core/game_controller.h"
@@ -153,13 +154,14 @@ void DialogArmor::RefeshInfo() {
     for (const auto& item : Player().PropertyInfo) CheckInUseArmor(item);
     const PlayerInfo& player = Player();
     if (TextHP)
-        TextHP->SetText(std::to_string(static_cast<int>((player.GetBonusHp() + DataManager::BaseHP) * 10)));
+        TextHP->SetText(std::to_string(CutTowardsZero((player.GetBonusHp() + DataManager::BaseHP) * 10)));
     if (TextDamage) {
         TextDamage->SetText(
-            std::to_string(static_cast<int>((player.GetBonusDmg() + DataManager::BaseDamage) * 10)));
+            std::to_string(CutTowardsZero((player.GetBonusDmg() + DataManager::BaseDamage) * 10)));
     }
     if (TextMana)
-        TextMana->SetText(std::to_string(static_cast<int>(player.GetBonusMana() + DataManager::BaseMana)));
+        TextMana->SetText(std::to_string(
+            CutTowardsZero(static_cast<double>(player.GetBonusMana()) + DataManager::BaseMana)));
     TweenSlider(SliderHP, player.GetHPPoint());
     TweenSlider(SliderDamage, player.GetDMGPoint());
     TweenSlider(SliderMana, player.GetManaPoint());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/archer_rig.h"
 #include "battle/arrow.h"
 #include "battle/arrow_shooting.h"
 #include "battle/hp_bar.h"
@@ -26,37 +27,6 @@ namespace {
 
 constexpr float kPx = 0.01f;  // the rig is drawn at 100 pixels per world unit
 
-/// One drawn part of the rig: where its pivot sits on its parent bone, its drawing order, and the
-/// collider it carries (the picture's box, a little smaller, around the sprite's pivot).
-struct Part {
-    const char* bone;
-    const char* parent;  // null for the root bone
-    glm::vec2 at;        // pixels from the parent's pivot
-    int order;
-    const char* tag;  // collider tag, null for none
-    glm::vec2 size;   // picture size, pixels
-    glm::vec2 pivot;  // picture pivot, 0..1 from the bottom-left
-    float mass;
-};
-
-// Back to front: "L" is the far side, "R" the near side with the bow.
-const Part kParts[] = {
-    {"Hip", nullptr, {0, 0}, 10, "Body", {48, 32}, {0.5f, 0.625f}, 2.0f},
-    {"Body", "Hip", {0, 6}, 6, "Body", {60, 62}, {0.5333f, 0.1613f}, 3.0f},
-    {"Head", "Body", {3, 42}, 11, "Head", {64, 68}, {0.4688f, 0.1029f}, 1.5f},
-    {"FrontBody", "Body", {0, 0}, 12, nullptr, {}, {}, 0.0f},
-    {"ShoulderL", "Body", {-3, 36}, 2, "Hand", {28, 40}, {0.5f, 0.775f}, 0.6f},
-    {"ArmL", "ShoulderL", {0, -22}, 1, "Hand", {24, 40}, {0.5f, 0.8f}, 0.6f},
-    {"ShoulderR", "Body", {2, 35}, 15, "Hand", {28, 40}, {0.5f, 0.775f}, 0.6f},
-    {"ArmR", "ShoulderR", {0, -22}, 14, "Hand", {24, 40}, {0.5f, 0.8f}, 0.6f},
-    {"Bow", "ArmR", {0, -23}, 13, nullptr, {}, {}, 0.0f},
-    {"Leg1L", "Hip", {-5, -6}, 5, "Leg", {26, 44}, {0.5f, 0.8182f}, 0.8f},
-    {"Leg2L", "Leg1L", {0, -26}, 3, "Leg", {24, 42}, {0.5f, 0.8333f}, 0.6f},
-    {"FootL", "Leg2L", {0, -26}, 4, "Leg", {38, 24}, {0.3158f, 0.75f}, 0.4f},
-    {"Leg1R", "Hip", {5, -6}, 9, "Leg", {26, 44}, {0.5f, 0.8182f}, 0.8f},
-    {"Leg2R", "Leg1R", {0, -26}, 7, "Leg", {24, 42}, {0.5f, 0.8333f}, 0.6f},
-    {"FootR", "Leg2R", {0, -26}, 8, "Leg", {38, 24}, {0.3158f, 0.75f}, 0.4f},
-};
 /// The ragdoll part pushed on death comes first.
 const char* const kBodyPartOrder[] = {"Body",  "Head",  "Hip",   "ShoulderL", "ArmL",  "ShoulderR", "ArmR",
                                       "Leg1L", "Leg2L", "FootL", "Leg1R",     "Leg2R", "FootR"};
@@ -199,17 +169,20 @@ fw::Transform* Child(const std::string& name, fw::Transform* parent, const glm::
     return o->transform();
 }
 
-/// A collider part named after its tag, on the bone's own kinematic body.
-fw::Rigidbody2D* AddLimbBody(fw::Transform* bone, const Part& part, int layer) {
+/// A collider part named after its tag, on the bone's own kinematic body: the picture's box, a little
+/// smaller, around the picture's centre.
+fw::Rigidbody2D* AddLimbBody(fw::Transform* bone, const ArcherRig::Part& part, int layer) {
     auto* body = bone->gameObject()->AddComponent<fw::Rigidbody2D>();
     body->SetIsKinematic(true);
     body->SetMass(part.mass);
-    fw::GameObject* limb = fw::GameObject::Create(part.tag, bone);
-    limb->SetTag(part.tag);
+    fw::GameObject* limb = fw::GameObject::Create(part.colliderTag, bone);
+    limb->SetTag(part.colliderTag);
     limb->SetLayer(layer);
     auto* box = limb->AddComponent<fw::BoxCollider2D>();
-    box->SetSize(part.size * kPx * kColliderShrink);
-    box->SetOffset((glm::vec2(0.5f) - part.pivot) * part.size * kPx);
+    const glm::vec2 size(part.width, part.height);
+    const glm::vec2 pivotFromBottomLeft(part.pivotX, part.height - part.pivotY);
+    box->SetSize(size * kPx * kColliderShrink);
+    box->SetOffset((size * 0.5f - pivotFromBottomLeft) * kPx);
     return body;
 }
 
@@ -219,7 +192,7 @@ void AddBow(Character& archer, fw::Transform* bow, fw::Transform* drawHand, InGa
         const float spread = i == 0 ? 0.0f : (i == 1 ? kExtraArrowSpread : -kExtraArrowSpread);
         slot->SetLocalEulerAngles({0.0f, 0.0f, spread});
         auto* nocked = slot->gameObject()->AddComponent<fw::SpriteRenderer>();
-        nocked->SetSortingOrder(2 * 13 + 1);  // over the bow, under the bow hand
+        nocked->SetSortingOrder(2 * ArcherRig::Find("Bow")->order + 1);  // over the bow, under the bow hand
         if (i > 0) slot->gameObject()->SetActive(false);
         archer.Arrows.emplace_back(slot);
     }
@@ -241,7 +214,7 @@ void AddBow(Character& archer, fw::Transform* bow, fw::Transform* drawHand, InGa
     line->SetColor(kStringColour);
     // Drawn to the far hand at the chest, the string would cross the face: it passes behind the head (and
     // the chest piece), over the torso.
-    line->SetSortingOrder(2 * 11 - 1);
+    line->SetSortingOrder(2 * ArcherRig::Find("Head")->order - 1);
     archer.BowString = line;
 }
 
@@ -280,16 +253,17 @@ void ArcherTemplate::Assemble(Character& archer, const ArcherDef& def) {
         return nullptr;
     };
     std::vector<std::pair<std::string, fw::Rigidbody2D*>> bodies;
-    for (const Part& part : kParts) {
+    for (const ArcherRig::Part& part : ArcherRig::Parts()) {
         fw::Transform* parent = part.parent ? find(part.parent) : skeleton;
-        const glm::vec2 at = part.parent ? part.at : glm::vec2(0.0f, (kHipHeight - def.RootAboveFeet) / kPx);
-        fw::Transform* bone = Child(BoneName(part.bone), parent, at);
-        bones.emplace_back(part.bone, bone);
+        const glm::vec2 at =
+            part.parent ? glm::vec2(part.x, part.y) : glm::vec2(0.0f, (kHipHeight - def.RootAboveFeet) / kPx);
+        fw::Transform* bone = Child(BoneName(part.node), parent, at);
+        bones.emplace_back(part.node, bone);
         auto* sr = bone->gameObject()->AddComponent<fw::SpriteRenderer>();
         sr->SetSortingOrder(2 * part.order);
-        if (std::string(part.bone).back() == 'L') sr->SetColor(kFarShade);
-        if (auto* field = RendererField(archer, part.bone)) *field = sr;
-        if (part.tag) bodies.emplace_back(part.bone, AddLimbBody(bone, part, limbLayer));
+        if (std::string(part.node).back() == 'L') sr->SetColor(kFarShade);
+        if (auto* field = RendererField(archer, part.node)) *field = sr;
+        if (part.colliderTag) bodies.emplace_back(part.node, AddLimbBody(bone, part, limbLayer));
     }
     for (const char* name : kBodyPartOrder) {
         for (const auto& [bone, body] : bodies) {

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "battle/archer_rig.h"
 #include "battle/character.h"
 #include "battle/character_info.h"
 #include "battle/in_game_type.h"
@@ -49,8 +50,8 @@ class ArcherTemplate {
   public:
     /// Name of the fight clip's event handler (the enemy registers its blade strike under it).
     static constexpr const char* FIGHT_EVENT = "OnFight";
-    /// Height of the bow hand above the feet, in world units at scale 1.
-    static constexpr float kHipHeight = 0.72f;
+    /// Height of the hip (the root bone) above the feet, in world units at scale 1.
+    static constexpr float kHipHeight = ArcherRig::kHipHeightPx / 100.0f;
 
     /// A new archer root named `name` under `parent` (null: the active scene's root), its feet
     /// `def.RootAboveFeet` below the root's origin, carrying a component of class T (Character or a subclass)

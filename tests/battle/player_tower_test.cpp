@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "battle/arrow.h"
@@ -61,6 +62,30 @@ TEST_F(PlayerTowerTest, ManaIsTheBaseAndTheItemsBonusesEachCutTowardsZero) {
     player->SetUpCharacter(0);
     EXPECT_EQ(player->GetManaBonus(), 20);
     EXPECT_EQ(player->CurrentMana, DataManager::BaseMana + 20);
+}
+
+TEST_F(PlayerTowerTest, HostileManaBonusesSaturateInsteadOfWrappingAround) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        float bonus;
+        int mana;
+    } cases[] = {
+        {3.4e38f, kMax},
+        {2.0e9f, kMax},
+        {-3.4e38f, kMin + DataManager::BaseMana},  // each item's bonus stops at the limit, then the base
+        {std::numeric_limits<float>::infinity(), kMax},
+        {std::numeric_limits<float>::quiet_NaN(), DataManager::BaseMana},
+    };
+    for (const auto& c : cases) {
+        Player* player = MakePlayer();
+        player->Bow = Item(c.bonus);
+        player->Ring = Item(c.bonus);
+        player->Armor = Item(c.bonus);
+        player->SetUpCharacter(0);
+        EXPECT_EQ(player->MaxMana, c.mana) << "bonus " << c.bonus;
+        EXPECT_EQ(player->CurrentMana, player->MaxMana);
+    }
 }
 
 TEST_F(PlayerTowerTest, AShotCountsOnceHoweverManyArrowsItLooses) {

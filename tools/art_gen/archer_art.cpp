@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/archer_rig.h"
 #include "tools/art_gen/path_builder.h"
 #include "tools/art_gen/shapes.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 constexpr double kO = ArtContext::kOutline;
 constexpr double kPpu = ArtWriter::kWorldPixelsPerUnit;
+
+using fletchwold::ArcherRig;
+
+// The rig's row for an outfit picture: its drawn box and pivot.
+const ArcherRig::Part& rigPart(const char* sprite) { return *ArcherRig::FindSprite(sprite); }
 
 bool metalBody(const OutfitStyle& s) {
     return s.armour == Armour::Chain || s.armour == Armour::Plate || s.armour == Armour::Royal;
@@ -96,7 +102,8 @@ constexpr int kHeadRoom = 16;
 
 void paintHead(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(64 + kHeadRoom, 68 + kHeadRoom);
+    const ArcherRig::Part& part = rigPart("head");
+    SvgDocument svg(part.width + kHeadRoom, part.height + kHeadRoom);
     svg.beginGroup("translate(" + std::to_string(kHeadRoom) + "," + std::to_string(kHeadRoom) + ")");
     if (s.tier >= 6) {
         const std::string halo =
@@ -252,7 +259,7 @@ void paintHead(ArtContext& c, const OutfitStyle& s, const std::string& path) {
             break;
     }
     svg.endGroup();
-    c.writer.save(path, svg, 30 + kHeadRoom, 61 + kHeadRoom, kPpu);
+    c.writer.save(path, svg, part.pivotX + kHeadRoom, part.pivotY + kHeadRoom, kPpu);
 }
 
 // ---- torso --------------------------------------------------------------------------------------------
@@ -286,7 +293,8 @@ constexpr int kBodyRoom = 12;
 
 void paintBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(60 + kBodyRoom, 62 + kBodyRoom);
+    const ArcherRig::Part& part = rigPart("body");
+    SvgDocument svg(part.width + kBodyRoom, part.height + kBodyRoom);
     svg.beginGroup("translate(" + std::to_string(kBodyRoom) + "," + std::to_string(kBodyRoom) + ")");
     const double ox = 7, oy = 2;
     // Quiver on the back, behind the torso, fletchings peeking over the shoulder.
@@ -324,12 +332,13 @@ void paintBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
                  .str(),
              Paint::line(c.light(base, 0.4), 3));
     svg.endGroup();
-    c.writer.save(path, svg, ox + 25 + kBodyRoom, oy + 50 + kBodyRoom, kPpu);
+    c.writer.save(path, svg, part.pivotX + kBodyRoom, part.pivotY + kBodyRoom, kPpu);
 }
 
 void paintFrontBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(60, 62);
+    const ArcherRig::Part& part = rigPart("front_body");
+    SvgDocument svg(part.width, part.height);
     const double ox = 7, oy = 2;
     switch (s.armour) {
         case Armour::Cloth:
@@ -404,14 +413,15 @@ void paintFrontBody(ArtContext& c, const OutfitStyle& s, const std::string& path
             break;
         }
     }
-    c.writer.save(path, svg, ox + 25, oy + 50, kPpu);
+    c.writer.save(path, svg, part.pivotX, part.pivotY, kPpu);
 }
 
 // ---- limbs --------------------------------------------------------------------------------------------
 
 void paintShoulder(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(28, 40);
+    const ArcherRig::Part& part = rigPart("shoulder");
+    SvgDocument svg(part.width, part.height);
     const std::string sleeve = metalBody(s) ? (plated(s) ? l.metal : c("metal_iron")) : l.tunic;
     Shapes::limb(svg, 14, 9, 14, 31, 12, sleeve, c.light(sleeve, 0.35), l.ink, kO);
     switch (s.armour) {
@@ -436,12 +446,13 @@ void paintShoulder(ArtContext& c, const OutfitStyle& s, const std::string& path)
             svg.path(PathBuilder().moveTo(8, 7).quadTo(14, 3.5, 20, 6).str(), Paint::line(l.metalLit, 2.5));
             break;
     }
-    c.writer.save(path, svg, 14, 9, kPpu);
+    c.writer.save(path, svg, part.pivotX, part.pivotY, kPpu);
 }
 
 void paintArm(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(24, 40);
+    const ArcherRig::Part& part = rigPart("arm");
+    SvgDocument svg(part.width, part.height);
     const std::string fore = s.tier == 0 ? l.skin : (metalBody(s) ? c("metal_iron") : l.tunic);
     Shapes::limb(svg, 12, 8, 12, 27, 10, fore, c.light(fore, 0.35), l.ink, kO);
     const std::string handColour = plated(s) ? l.metal : l.skin;
@@ -453,12 +464,13 @@ void paintArm(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     }
     svg.circle(12, 31, 6.5, Paint::outlined(handColour, l.ink, kO));
     svg.circle(16.5, 28.5, 2.6, Paint::outlined(handColour, l.ink, 2));
-    c.writer.save(path, svg, 12, 8, kPpu);
+    c.writer.save(path, svg, part.pivotX, part.pivotY, kPpu);
 }
 
 void paintUpperLeg(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(26, 44);
+    const ArcherRig::Part& part = rigPart("upper_leg");
+    SvgDocument svg(part.width, part.height);
     Shapes::limb(svg, 13, 8, 13, 34, 14, l.pants, l.pantsLit, l.ink, kO);
     if (plated(s)) {
         svg.path(PathBuilder()
@@ -471,12 +483,13 @@ void paintUpperLeg(ArtContext& c, const OutfitStyle& s, const std::string& path)
                  Paint::outlined(l.metal, l.ink, 2.5));
         svg.path(PathBuilder().moveTo(17, 15).lineTo(16.5, 28).str(), Paint::line(l.metalLit, 2));
     }
-    c.writer.save(path, svg, 13, 8, kPpu);
+    c.writer.save(path, svg, part.pivotX, part.pivotY, kPpu);
 }
 
 void paintLowerLeg(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(24, 42);
+    const ArcherRig::Part& part = rigPart("lower_leg");
+    SvgDocument svg(part.width, part.height);
     Shapes::limb(svg, 12, 7, 12, 33, 12, l.pants, l.pantsLit, l.ink, kO);
     if (plated(s)) {
         svg.path(PathBuilder().moveTo(12, 10).lineTo(19, 11).lineTo(18, 33).lineTo(12, 34).close().str(),
@@ -484,12 +497,13 @@ void paintLowerLeg(ArtContext& c, const OutfitStyle& s, const std::string& path)
     }
     if (metalBody(s))
         Shapes::glossyBall(svg, 12.5, 7, 5.5, plated(s) ? l.metal : c("metal_iron"), l.metalLit, l.ink, 2.5);
-    c.writer.save(path, svg, 12, 7, kPpu);
+    c.writer.save(path, svg, part.pivotX, part.pivotY, kPpu);
 }
 
 void paintFoot(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(38, 24);
+    const ArcherRig::Part& part = rigPart("foot");
+    SvgDocument svg(part.width, part.height);
     const std::string boot = l.boots;
     svg.path(PathBuilder()
                  .moveTo(5, 2)
@@ -506,12 +520,13 @@ void paintFoot(ArtContext& c, const OutfitStyle& s, const std::string& path) {
              Paint::line(c.light(boot, 0.35), 2));
     svg.path(PathBuilder().moveTo(5, 5).lineTo(19, 5).str(),
              Paint::line(s.tier >= 1 ? l.trim : c.dark(boot, 0.25), 3));
-    c.writer.save(path, svg, 12, 6, kPpu);
+    c.writer.save(path, svg, part.pivotX, part.pivotY, kPpu);
 }
 
 void paintHip(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    SvgDocument svg(48, 32);
+    const ArcherRig::Part& part = rigPart("hip");
+    SvgDocument svg(part.width, part.height);
     svg.rect(10, 4, 28, 18, 7, Paint::outlined(l.pants, l.ink, kO));
     switch (s.armour) {
         case Armour::Cloth:
@@ -555,7 +570,7 @@ void paintHip(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     }
     svg.rect(8, 3, 32, 7, 2, Paint::outlined(s.tier >= 5 ? c("metal_gold") : l.leather, l.ink, 2.5));
     svg.rect(28, 2, 8, 9, 2, Paint::outlined(l.metal, l.ink, 2));
-    c.writer.save(path, svg, 24, 12, kPpu);
+    c.writer.save(path, svg, part.pivotX, part.pivotY, kPpu);
 }
 
 }  // namespace
@@ -659,26 +674,10 @@ void ArcherArt::paint(ArtContext& ctx) {
 }
 
 void ArcherArt::paintRig(ArtContext& ctx) {
-    // Back-to-front: the far arm and leg first, the bow hand last. "L" is the far side, "R" the near side.
-    const RigJoint joints[] = {
-        {"Hip", "-", "hip", 0, 0, 10},
-        {"Body", "Hip", "body", 0, 6, 6},
-        {"Head", "Body", "head", 3, 42, 11},
-        {"FrontBody", "Body", "front_body", 0, 0, 12},
-        {"ShoulderL", "Body", "shoulder", -3, 36, 2},
-        {"ArmL", "ShoulderL", "arm", 0, -22, 1},
-        {"ShoulderR", "Body", "shoulder", 2, 35, 15},
-        {"ArmR", "ShoulderR", "arm", 0, -22, 14},
-        {"Bow", "ArmR", "bow", 0, -23, 13},
-        {"Leg1L", "Hip", "upper_leg", -5, -6, 5},
-        {"Leg2L", "Leg1L", "lower_leg", 0, -26, 3},
-        {"FootL", "Leg2L", "foot", 0, -26, 4},
-        {"Leg1R", "Hip", "upper_leg", 5, -6, 9},
-        {"Leg2R", "Leg1R", "lower_leg", 0, -26, 7},
-        {"FootR", "Leg2R", "foot", 0, -26, 8},
-    };
-    for (const RigJoint& j : joints) ctx.writer.addJoint(j);
-    ctx.writer.addPoint("Ground", "Hip", 0, -72);
+    for (const ArcherRig::Part& part : ArcherRig::Parts())
+        ctx.writer.addJoint({part.node, part.parent ? part.parent : "-", part.sprite, double(part.x),
+                             double(part.y), part.order});
+    ctx.writer.addPoint("Ground", "Hip", 0, -ArcherRig::kHipHeightPx);
     ctx.writer.addPoint("HeadTop", "Head", 0, 52);
     // Standing with the bow drawn level: the bow arm points ahead, the string hand is pulled back to the
     // chest, and the bow is turned upright again against its arm.

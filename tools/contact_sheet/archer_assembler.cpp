@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "battle/archer_rig.h"
+
 namespace fw::tools {
 
 namespace {
@@ -21,7 +23,7 @@ Placed place(const Placed& parent, double x, double y, double angle) {
 
 std::string ArcherAssembler::spriteOf(const RigJoint& joint, int outfit, int bow) const {
     if (joint.part == "bow") return "Sprites/Bow/" + std::to_string(bow);
-    const int set = joint.node == "ShoulderL" ? 0 : outfit;
+    const int set = fletchwold::ArcherRig::SetOf(joint.node, outfit);
     return "Sprites/Archer/" + std::to_string(set) + "/" + joint.part;
 }
 
