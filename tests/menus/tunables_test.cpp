@@ -44,6 +44,7 @@
 #include "scenes/dialog_start_game_template.h"
 #include "scenes/dialog_tower_template.h"
 #include "scenes/dialog_world_map_template.h"
+#include "scenes/main_scene.h"
 #include "scenes/match_dialog_templates.h"
 #include "scenes/play_hud.h"
 
@@ -96,6 +97,11 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
          [this] { ASSERT_NE(Dialogs().DialogSecondChance(), nullptr); }},
         {DialogOfferTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOffer(), nullptr); }},
         {PlayHud::kTunables, [] { ASSERT_NE(PlayHud::Build(nullptr), nullptr); }},
+        {kMainSceneTunables,
+         [this] {
+             RegisterMainScene();
+             ASSERT_TRUE(engine_.scenes().LoadNow("Main"));
+         }},
         {DialogGameOverTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogGameOver(), nullptr); }},
         {DialogWorldMapTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogWorldMap(), nullptr); }},
         {DialogOpenChestTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogOpenChest(), nullptr); }},
