@@ -4,11 +4,11 @@
     make_site.py --build DIR --assets DIR --page-dir app/web --out build-web
 
 The assets (already cut for the web: sounds in Ogg Vorbis, fonts subset) become two packs: the first
-(sprites, fonts, the art catalogue), which the game needs before its first frame, and the later one (the
-sounds), fetched after it. Every file the page loads gets its content's hash in its name, so a server may
-let browsers keep it for good; the page, the manifest and the service worker keep their plain names and
-are always asked for again. Each file is also written gzipped beside itself (NAME.gz) for the server to
-send as it is. Prints the sizes as JSON on its last line.
+(sprites, fonts, the templates' tunables, the art catalogue), which the game needs before its first
+frame, and the later one (the sounds), fetched after it. Every file the page loads gets its content's
+hash in its name, so a server may let browsers keep it for good; the page, the manifest and the service
+worker keep their plain names and are always asked for again. Each file is also written gzipped beside
+itself (NAME.gz) for the server to send as it is. Prints the sizes as JSON on its last line.
 """
 import argparse
 import gzip
@@ -20,7 +20,7 @@ import sys
 import zlib
 from pathlib import Path
 
-FIRST = ("Sprites", "Fonts", "catalogue.txt")
+FIRST = ("Sprites", "Fonts", "Tunables", "catalogue.txt")
 LATER = ("Audios",)
 COMPRESSED = (".html", ".js", ".wasm", ".pack", ".webmanifest", ".json")
 

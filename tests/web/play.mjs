@@ -40,6 +40,21 @@ async function inBattle(game, seconds = 15) {
 async function stored(game) {
   return (await game.query("stored Fletchwold")).value || "";
 }
+// Two stored games are the same game when they differ at most in the moment every start stamps (the
+// daily reward's check), which a game saves within a second of starting.
+const dailyStamp = /<DailyRewardLastTime>[^<]*<\/DailyRewardLastTime>/;
+const sameGame = (a, b) => !!a && !!b && a.replace(dailyStamp, "") === b.replace(dailyStamp, "");
+// Counts the writes the page's store is asked for and takes from now on (window.fwWrites).
+const countWrites = (game) => game.eval(() => {
+  const set = Module.fwStore.set;
+  window.fwWrites = { tried: 0, taken: 0 };
+  Module.fwStore.set = (key, value) => {
+    const taken = set(key, value);
+    window.fwWrites.tried += 1;
+    if (taken) window.fwWrites.taken += 1;
+    return taken;
+  };
+});
 const canvasSize = (game) => game.eval(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
 const shown = (game, id) => game.eval((i) => getComputedStyle(document.getElementById(i)).display !== "none" && !document.getElementById(i).hidden, id);
 
@@ -228,9 +243,12 @@ async function killedAfterSave(url) {
     await page.goto(url);
     await started(game);
     await inBattle(game);
-    const before = await stored(game);
+    // The battle's start has stored the game already, so the save on hiding writes the same document:
+    // what shows that it was made is the write itself.
+    await countWrites(game);
     await setHidden(game, true);  // hiding saves at once
     const saved = await stored(game);
+    const writes = await game.eval(() => window.fwWrites);
     await page.waitForTimeout(1000);
     await chromium.kill();
 
@@ -240,8 +258,8 @@ async function killedAfterSave(url) {
     await page.goto(url);
     await started(game);
     const after = await stored(game);
-    check("a save survives a browser killed one second later", saved !== before && after === saved,
-      `the stored game ${after === saved ? "is the one saved on hiding" : after === before ? "went back to the one before" : "is another one"}`);
+    check("a save survives a browser killed one second later", writes.taken > 0 && sameGame(after, saved),
+      `${writes.taken} writes taken on hiding; the stored game ${sameGame(after, saved) ? "is the one saved on hiding" : "is another one"}`);
     await chromium.kill();
   } finally {
     fs.rmSync(profile, { recursive: true, force: true });
@@ -328,7 +346,7 @@ async function twoTabs(browser, url) {
   const aStopped = await a.game.until("the first tab to stop", () => shown(a.game, "elsewhere"), 10).catch(() => false);
   const aSaved = await a.game.eval(() => Module.fwStore.items.get("Fletchwold"));
   const bStart = await stored(b.game);
-  check("playing here instead stops the first tab, which saved first", !!aStopped && bStart === aSaved, `the second tab started from ${bStart === aSaved ? "the first tab's last save" : "another game"}`);
+  check("playing here instead stops the first tab, which saved first", !!aStopped && sameGame(bStart, aSaved), `the second tab started from ${sameGame(bStart, aSaved) ? "the first tab's last save" : "another game"}`);
 
   // The stopped tab never writes again, even when it closes (which saves a running game).
   await b.game.until("the battle in the second tab", async () => (await b.game.scene()) === "Play", 15);
@@ -338,22 +356,13 @@ async function twoTabs(browser, url) {
   await a.page.close({ runBeforeUnload: true });
   await b.page.waitForTimeout(500);
   const onDisk = await b.game.eval(readStoredGame);
-  check("the stopped tab writes nothing over the newer game", !refused && onDisk === bSaved, `on disk: ${onDisk === bSaved ? "the second tab's game" : "another game"}`);
+  check("the stopped tab writes nothing over the newer game", !refused && sameGame(onDisk, bSaved), `on disk: ${sameGame(onDisk, bSaved) ? "the second tab's game" : "another game"}`);
 
   // A tab that does not answer (its messages never arrive) has the game taken from it, and then writes
   // nothing, not even the save its hand-over would make.
   await setHidden(b.game, false);
   // Every write the silent tab tries from now on, and those its store takes.
-  await b.game.eval(() => {
-    const set = Module.fwStore.set;
-    window.fwWrites = { tried: 0, taken: 0 };
-    Module.fwStore.set = (key, value) => {
-      const taken = set(key, value);
-      window.fwWrites.tried += 1;
-      if (taken) window.fwWrites.taken += 1;
-      return taken;
-    };
-  });
+  await countWrites(b.game);
   const c = await attach(context, await context.newPage());
   await c.page.addInitScript(() => { BroadcastChannel.prototype.postMessage = () => {}; });
   await c.page.goto(url);
@@ -365,8 +374,8 @@ async function twoTabs(browser, url) {
   const afterSteal = await c.game.eval(readStoredGame);
   const writes = await b.game.eval(() => window.fwWrites);
   check("a tab that does not answer has the game taken, and writes nothing after",
-    !!bStopped && writes.tried > 0 && writes.taken === 0 && afterSteal === bSaved && (await stored(c.game)) === bSaved,
-    `the silent tab tried ${writes.tried} writes, ${writes.taken} taken; on disk: ${afterSteal === bSaved ? "the game saved before" : "another game"}`);
+    !!bStopped && writes.tried > 0 && writes.taken === 0 && sameGame(afterSteal, bSaved) && sameGame(await stored(c.game), bSaved),
+    `the silent tab tried ${writes.tried} writes, ${writes.taken} taken; on disk: ${sameGame(afterSteal, bSaved) ? "the game saved before" : "another game"}`);
   await context.close();
 }
 
@@ -530,12 +539,13 @@ async function desktopAndRain(browser, url) {
   await started(game);
   await inBattle(game);
   await smallestText(game, "the battle");
-  const storedBefore = await stored(game);
+  await countWrites(game);
   await setHidden(game, true);
   const storedHidden = await stored(game);
+  const hidingWrites = await game.eval(() => window.fwWrites);
   await setHidden(game, false);
-  check("hiding the page saves the game", !!storedHidden && storedHidden !== storedBefore,
-    `the stored game ${storedHidden !== storedBefore ? "changed" : "did not change"} when the page hid`);
+  check("hiding the page saves the game", !!storedHidden && hidingWrites.taken > 0,
+    `${hidingWrites.taken} of ${hidingWrites.tried} writes taken when the page hid`);
   await page.waitForTimeout(1500);
   const before = await game.eval(() => Module.fwFrameWork.length);
   await game.tap("SkillItems[2]");
