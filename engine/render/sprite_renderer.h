@@ -42,6 +42,11 @@ class SpriteRenderer : public WorldDrawable {
     void Draw(Renderer& renderer, const glm::mat3& worldToScreen) override;
     void Inspect(InspectWriter& writer) const override;
 
+  protected:
+    void PrepareTextures() override {
+        if (sprite_) sprite_->texture.Prepare();
+    }
+
   private:
     /// The picture's rectangle around the pivot in local units: x, y of the bottom-left corner, w, h.
     glm::vec4 localRect() const;

@@ -15,13 +15,13 @@ SpriteTexture::Slot::~Slot() {
     if (cached) TextureCache::Shared().Forget(*cached);
 }
 
-void SpriteTexture::Slot::Keep(std::shared_ptr<Texture> made) {
+void SpriteTexture::Slot::Keep(std::shared_ptr<Texture> made, double makeSeconds) {
     texture = std::move(made);
     released = false;
     if (texture && remake) {
         drawnIn = TextureCache::drawing();
         cached = TextureCache::Shared().Track(
-            BytesOf(*texture), [this] { Release(); }, Time::unscaledTime(), Time::frameCount());
+            BytesOf(*texture), makeSeconds, [this] { Release(); }, Time::unscaledTime(), Time::frameCount());
     }
 }
 
@@ -30,6 +30,7 @@ void SpriteTexture::Slot::Release() {
     texture.reset();
     make = remake;
     released = true;
+    requeued = false;
 }
 
 SpriteTexture SpriteTexture::Made(std::shared_ptr<Texture> texture) {
@@ -41,11 +42,12 @@ SpriteTexture SpriteTexture::Made(std::shared_ptr<Texture> texture) {
     return made;
 }
 
-SpriteTexture SpriteTexture::Deferred(Maker make) {
+SpriteTexture SpriteTexture::Deferred(Maker make, Requeue requeue) {
     SpriteTexture deferred;
     deferred.slot_ = std::make_shared<Slot>();
     deferred.slot_->remake = make;
     deferred.slot_->make = std::move(make);
+    deferred.slot_->requeue = std::move(requeue);
     return deferred;
 }
 
@@ -55,13 +57,14 @@ Texture* SpriteTexture::get() const {
         // Taken out first: a maker runs once, even if it makes nothing.
         Maker make = std::move(slot_->make);
         slot_->make = nullptr;
+        // A released one counts whether or not it was handed to the warm-up: this draw came first.
         const bool released = slot_->released;
         const auto start = std::chrono::steady_clock::now();
-        slot_->Keep(make());
-        if (released) {
-            TextureCache::Shared().NoteRemadeOnDraw(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
+        std::shared_ptr<Texture> made = make();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        slot_->Keep(std::move(made), seconds);
+        if (released) TextureCache::Shared().NoteRemadeOnDraw(seconds);
     } else if (slot_->cached && slot_->drawnIn != TextureCache::drawing()) {
         slot_->drawnIn = TextureCache::drawing();
         TextureCache::Shared().Touch(*slot_->cached, Time::unscaledTime(), Time::frameCount());
@@ -71,16 +74,16 @@ Texture* SpriteTexture::get() const {
 
 bool SpriteTexture::pending() const { return slot_ && slot_->make; }
 
-void SpriteTexture::Fulfil(std::shared_ptr<Texture> texture) const {
+void SpriteTexture::Fulfil(std::shared_ptr<Texture> texture, double makeSeconds) const {
     if (!pending()) return;
     slot_->make = nullptr;
-    slot_->Keep(std::move(texture));
+    slot_->Keep(std::move(texture), makeSeconds);
 }
 
-bool SpriteTexture::TakeReleased() const {
-    if (!slot_ || !slot_->released || !slot_->make) return false;
-    slot_->released = false;
-    return true;
+void SpriteTexture::Prepare() const {
+    if (!slot_ || !slot_->released || slot_->requeued || !slot_->requeue) return;
+    slot_->requeued = true;
+    slot_->requeue();
 }
 
 }  // namespace fw

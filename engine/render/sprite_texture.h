@@ -14,18 +14,22 @@ namespace fw {
 /// when an idle frame gets to it), not when it is loaded, so start-up pays only for what its first frame
 /// shows. A texture made that way is tracked by the shared TextureCache: released when it has not been
 /// drawn for a while and room is wanted, it is made again by the same maker, by whichever comes first of
-/// its next draw and the warm-up. Copies share the one texture. Main thread only.
+/// its next draw and the warm-up, to which Prepare hands it back. Copies share the one texture. Main
+/// thread only.
 class SpriteTexture {
   public:
     using Maker = std::function<std::shared_ptr<Texture>()>;
+    /// Puts the texture on the warm-up's list to be made again.
+    using Requeue = std::function<void()>;
 
     SpriteTexture() = default;
     /// A texture made already (of any renderer's texture class); never released for room.
     template <class T>
     SpriteTexture(std::shared_ptr<T> texture)  // NOLINT(google-explicit-constructor)
         : SpriteTexture(Made(std::static_pointer_cast<Texture>(std::move(texture)))) {}
-    /// A texture made by `make` on first use, and again after each release for room.
-    static SpriteTexture Deferred(Maker make);
+    /// A texture made by `make` on first use, and again after each release for room; `requeue`, if any,
+    /// hands it to the warm-up when Prepare finds it released.
+    static SpriteTexture Deferred(Maker make, Requeue requeue = {});
 
     /// The texture, made now if it was still to be made; null if there is none. Counts as a draw for
     /// the texture cache: every draw asks for its texture here.
@@ -34,12 +38,12 @@ class SpriteTexture {
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     /// Whether the texture is still to be made.
     bool pending() const;
-    /// Gives a texture still to be made one made elsewhere (the maker is kept to make it again); else
-    /// nothing.
-    void Fulfil(std::shared_ptr<Texture> texture) const;
-    /// Whether the texture was released for room and waits to be made again, the first time asked
-    /// since its release (so it is queued for the warm-up once).
-    bool TakeReleased() const;
+    /// Gives a texture still to be made one made elsewhere in `makeSeconds` (the maker is kept to make it
+    /// again); else nothing.
+    void Fulfil(std::shared_ptr<Texture> texture, double makeSeconds) const;
+    /// It is about to be shown (its screen is built, its object activated): a texture released for room
+    /// goes back to the warm-up, once per release, so it is made before its draw if there is time.
+    void Prepare() const;
 
   private:
     static SpriteTexture Made(std::shared_ptr<Texture> texture);
@@ -49,16 +53,18 @@ class SpriteTexture {
         Slot(const Slot&) = delete;
         Slot& operator=(const Slot&) = delete;
         ~Slot();
-        /// Holds a texture just made, tracked by the cache if it can be made again.
-        void Keep(std::shared_ptr<Texture> made);
+        /// Holds a texture just made in `makeSeconds`, tracked by the cache if it can be made again.
+        void Keep(std::shared_ptr<Texture> made, double makeSeconds);
         void Release();
 
         std::shared_ptr<Texture> texture;
         Maker make;    ///< set while the texture is to be made
         Maker remake;  ///< what makes it again after a release; empty for a texture given made
+        Requeue requeue;
         std::optional<TextureCache::Handle> cached;
-        uint64_t drawnIn = 0;  ///< the TextureCache::drawing() of its last draw
-        bool released = false;
+        uint64_t drawnIn = 0;   ///< the TextureCache::drawing() of its last draw
+        bool released = false;  ///< released for room and not made since
+        bool requeued = false;  ///< handed to the warm-up since its release
     };
     std::shared_ptr<Slot> slot_;
 };

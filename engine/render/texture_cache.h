@@ -7,12 +7,14 @@
 namespace fw {
 
 /// Keeps the textures of screens not shown for a while within a byte budget. Every texture that can be
-/// made again (a catalogued picture, whose file stays known) is tracked with its size and when it was last
-/// drawn; at the end of a frame, once the textures not drawn for `idleSeconds` add up to more than
-/// `idleBudgetBytes`, the least recently drawn of them are released until the rest fit. A texture drawn in
-/// the current frame is never released. What happens to a released texture is its owner's business (a
-/// sprite's goes back to being made on demand). Times are whatever clock the caller passes, so the policy
-/// runs on a fake one in tests. Main thread only.
+/// made again (a catalogued picture, whose file stays known) is tracked with its size, how long it took to
+/// make and when it was last drawn; at the end of a frame, once the textures not drawn for `idleSeconds`
+/// add up to more than `idleBudgetBytes`, the quickest of them to make again are released until the rest
+/// fit (the least recently drawn first among equals). The budget so keeps the slow ones: one picture
+/// cannot be made in parts, so a screen coming back with its sky released would stall the frame that
+/// needs it for as long as the sky takes. A texture drawn in the current frame is never released. What
+/// happens to a released texture is its owner's business (a sprite's goes back to being made on demand).
+/// Times are whatever clock the caller passes, so the policy runs on a fake one in tests. Main thread only.
 class TextureCache {
   public:
     struct Settings {
@@ -29,6 +31,7 @@ class TextureCache {
   private:
     struct Entry {
         size_t bytes;
+        double makeSeconds;
         double lastDrawn;
         uint64_t lastFrame;
         Release release;
@@ -55,13 +58,13 @@ class TextureCache {
     const Settings& settings() const { return settings_; }
     void Configure(const Settings& settings) { settings_ = settings; }
 
-    /// Starts tracking a texture just made, counted as drawn at `now` in `frame`.
-    Handle Track(size_t bytes, Release release, double now, uint64_t frame);
+    /// Starts tracking a texture just made, which took `makeSeconds`, counted as drawn at `now` in `frame`.
+    Handle Track(size_t bytes, double makeSeconds, Release release, double now, uint64_t frame);
     /// Records a draw.
     void Touch(Handle handle, double now, uint64_t frame);
     /// Stops tracking (the texture went by other means).
     void Forget(Handle handle);
-    /// Releases the least recently drawn idle textures beyond the budget; the bytes released.
+    /// Releases the idle textures quickest to make again beyond the budget; the bytes released.
     size_t Trim(double now, uint64_t frame);
 
     /// Counts a released texture made again by a draw, which waited `seconds` for it: its screen came

@@ -54,6 +54,7 @@ void WorldDrawable::Inspect(InspectWriter& writer) const {
 }
 
 void WorldDrawable::OnEnable() {
+    PrepareTextures();
     if (slot_ >= 0) return;
     slot_ = static_cast<int>(listed().size());
     listed().push_back(this);

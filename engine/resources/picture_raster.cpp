@@ -3,12 +3,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <utility>
 
 #include "engine/app/log.h"
 #include "engine/render/render_system.h"
 
 namespace fw {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+}  // namespace
 
 PictureRaster::PictureRaster(std::weak_ptr<const Sprite> sprite, std::string file, glm::ivec2 size,
                              uint64_t rendererSerial)
@@ -18,12 +27,19 @@ PictureRaster::~PictureRaster() {
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
 
-void PictureRaster::Read() { surface_ = ReadSurface(file_, size_, error_); }
+void PictureRaster::Read() {
+    const Clock::time_point start = Clock::now();
+    surface_ = ReadSurface(file_, size_, error_);
+    readSeconds_ = SecondsSince(start);
+}
 
 void PictureRaster::Upload() {
     const SpritePtr sprite = sprite_.lock();
     if (!sprite || !sprite->texture.pending()) return;  // gone, or drawn and made already
-    sprite->texture.Fulfil(MakeTexture(surface_, file_, error_, rendererSerial_));
+    const Clock::time_point start = Clock::now();
+    std::shared_ptr<Texture> texture = MakeTexture(surface_, file_, error_, rendererSerial_);
+    // What a draw would wait for to make it again: the read and the upload.
+    sprite->texture.Fulfil(std::move(texture), readSeconds_ + SecondsSince(start));
 }
 
 SDL_Surface* PictureRaster::ReadSurface(const std::string& file, glm::ivec2 size, std::string& error) {

@@ -44,6 +44,7 @@ class PictureRaster {
     uint64_t rendererSerial_;
     SDL_Surface* surface_ = nullptr;
     std::string error_;
+    double readSeconds_ = 0.0;
 };
 
 }  // namespace fw

@@ -41,7 +41,9 @@ struct State {
     bool rootChosen = false;
     SpriteCatalogue catalogue;
     std::unordered_map<std::string, CachedSprite> sprites;
-    // Sprites whose textures are still to be made, oldest first.
+    // Sprites whose textures are still to be made, oldest first: those released for room and about to
+    // show again, served first, then those loaded and never drawn.
+    std::deque<PendingPicture> wanted;
     std::deque<PendingPicture> pending;
 };
 
@@ -148,8 +150,12 @@ SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, R
         if (entry->size.x > 0 && entry->size.y > 0) {
             const glm::ivec2 size = entry->size;
             const uint64_t serial = system->serial();
+            const std::weak_ptr<const Sprite> weak = sprite;
             sprite->texture =
-                SpriteTexture::Deferred([file, size, serial] { return Rasterize(file, size, serial); });
+                SpriteTexture::Deferred([file, size, serial] { return Rasterize(file, size, serial); },
+                                        [weak, file, size, serial] {
+                                            state().wanted.push_back({weak, file, size, serial});
+                                        });
             state().pending.push_back({sprite, file, size, serial});
             return sprite;
         }
@@ -163,16 +169,6 @@ SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, R
     if (system != nullptr) sprite->texture = system->renderer().CreateTexture(surface);
     SDL_FreeSurface(surface);
     return sprite;
-}
-
-/// A sprite whose texture was released for room and is asked for again (its screen is being built)
-/// goes back to the warm-up, so it is made before it shows; drawn sooner, it is made on that draw.
-void QueueIfReleased(const std::string& resourcePath, const SpritePtr& sprite, uint64_t rendererSerial) {
-    if (sprite == nullptr || !sprite->texture.TakeReleased()) return;
-    const SpriteCatalogue::Entry* entry = state().catalogue.Find(resourcePath);
-    const std::string file = FindPicture(resourcePath);
-    if (entry == nullptr || file.empty()) return;  // drawn, it is made from the file it was loaded from
-    state().pending.push_back({sprite, file, entry->size, rendererSerial});
 }
 
 }  // namespace
@@ -235,7 +231,9 @@ SpritePtr Resources::LoadSprite(const std::string& resourcePath) {
     const auto cached = s.sprites.find(resourcePath);
     if (cached != s.sprites.end() &&
         (cached->second.sprite == nullptr || cached->second.rendererSerial == serial)) {
-        QueueIfReleased(cached->first, cached->second.sprite, serial);
+        // Asked for again, its screen is being built: a texture released for room goes back to the
+        // warm-up, so it is made before it shows; drawn sooner, it is made on that draw.
+        if (cached->second.sprite != nullptr) cached->second.sprite->texture.Prepare();
         return cached->second.sprite;
     }
     CachedSprite& slot = s.sprites[resourcePath];
@@ -286,20 +284,22 @@ bool Resources::Exists(const std::string& resourcePath) {
 
 std::vector<std::unique_ptr<PictureRaster>> Resources::TakePendingPictures(size_t count) {
     std::vector<std::unique_ptr<PictureRaster>> taken;
-    std::deque<PendingPicture>& pending = state().pending;
-    while (!pending.empty() && taken.size() < count) {
-        PendingPicture next = std::move(pending.front());
-        pending.pop_front();
-        const SpritePtr sprite = next.sprite.lock();
-        if (!sprite || !sprite->texture.pending()) continue;
-        taken.push_back(std::make_unique<PictureRaster>(std::move(next.sprite), std::move(next.file),
-                                                        next.size, next.rendererSerial));
+    for (std::deque<PendingPicture>* list : {&state().wanted, &state().pending}) {
+        while (!list->empty() && taken.size() < count) {
+            PendingPicture next = std::move(list->front());
+            list->pop_front();
+            const SpritePtr sprite = next.sprite.lock();
+            if (!sprite || !sprite->texture.pending()) continue;
+            taken.push_back(std::make_unique<PictureRaster>(std::move(next.sprite), std::move(next.file),
+                                                            next.size, next.rendererSerial));
+        }
     }
     return taken;
 }
 
 void Resources::ClearCache() {
     state().sprites.clear();
+    state().wanted.clear();
     state().pending.clear();
 }
 

@@ -46,9 +46,10 @@ class Resources {
     /// Whether a picture (.svg or .png) exists for the resource path.
     static bool Exists(const std::string& resourcePath);
 
-    /// Up to `count` of the catalogued pictures loaded but not drawn yet, oldest first, taken off the
-    /// waiting list to be rasterized elsewhere (TextureWarmup); their sprites still make their textures
-    /// themselves if drawn first.
+    /// Up to `count` of the catalogued pictures whose textures are to be made, taken off the waiting list
+    /// to be rasterized elsewhere (TextureWarmup): first those released for room and about to show again
+    /// (SpriteTexture::Prepare), then those loaded but not drawn yet, oldest first. Their sprites still
+    /// make their textures themselves if drawn first.
     static std::vector<std::unique_ptr<PictureRaster>> TakePendingPictures(size_t count);
 
     /// Drops every cached sprite (their textures go when the last user lets go).

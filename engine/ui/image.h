@@ -43,6 +43,12 @@ class Image : public Graphic {
     std::string TypeName() const override { return "Image"; }
     void Inspect(InspectWriter& out) const override;
 
+  protected:
+    /// Shown again (a dialog opened): a picture released for room goes back to the warm-up.
+    void OnEnable() override {
+        if (sprite_) sprite_->texture.Prepare();
+    }
+
   private:
     SpritePtr sprite_;
     Type type_ = Type::Simple;

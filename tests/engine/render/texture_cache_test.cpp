@@ -18,10 +18,11 @@ constexpr size_t kMB = size_t{1} << 20;
 class TrackedTextures {
   public:
     explicit TrackedTextures(TextureCache& cache) : cache_(cache) {}
-    /// Made at `now` in `frame`.
-    TextureCache::Handle Add(const std::string& name, size_t bytes, double now, uint64_t frame) {
+    /// Made at `now` in `frame`, in `makeSeconds`.
+    TextureCache::Handle Add(const std::string& name, size_t bytes, double now, uint64_t frame,
+                             double makeSeconds = 0.001) {
         return cache_.Track(
-            bytes, [this, name] { released.push_back(name); }, now, frame);
+            bytes, makeSeconds, [this, name] { released.push_back(name); }, now, frame);
     }
     std::vector<std::string> released;
 
@@ -29,29 +30,39 @@ class TrackedTextures {
     TextureCache& cache_;
 };
 
-TEST(TextureCacheTest, ReleasesTheLeastRecentlyDrawnIdleTexturesUntilTheRestFitTheBudget) {
+TEST(TextureCacheTest, ReleasesTheLeastRecentlyDrawnIdleTexturesQuickestToMakeFirstUntilTheRestFit) {
     struct Case {
         const char* what;
         double now;
         size_t budget;
         std::vector<std::string> released;
     };
-    // a, b, c, d of 1 MB each, drawn at seconds 0, 1, 2, 3; idle after 5 s.
+    // 1 MB each, idle after 5 s. One screen drawn at second 0 in frame 0: a sky made in 6 ms, an icon b
+    // in 1 ms, a ground c in 3 ms; then d (1 ms) at second 1 and e (6 ms) at second 3.
     const std::vector<Case> cases = {
-        {"every texture idle, room for one", 10.0, kMB + kMB / 2, {"a", "b", "c"}},
-        {"every texture idle, room for all", 10.0, 4 * kMB, {}},
-        {"only a and b idle, room for one", 6.5, kMB, {"a"}},
-        {"only a and b idle, no room", 6.5, 0, {"a", "b"}},
+        {"every texture idle, room for one and a half", 10.0, kMB + kMB / 2, {"b", "c", "a", "d"}},
+        {"every texture idle, room for three: the sky stays", 10.0, 3 * kMB, {"b", "c"}},
+        {"every texture idle, room for all", 10.0, 5 * kMB, {}},
+        {"only the first four idle, room for one", 6.5, kMB, {"b", "c", "a"}},
+        {"only the first four idle, no room", 6.5, 0, {"b", "c", "a", "d"}},
         {"none idle yet, no room", 4.0, 0, {}},
     };
+    struct Made {
+        const char* name;
+        double second;
+        uint64_t frame;
+        double makeSeconds;
+    };
+    const Made made[] = {
+        {"a", 0, 0, 0.006}, {"b", 0, 0, 0.001}, {"c", 0, 0, 0.003}, {"d", 1, 1, 0.001}, {"e", 3, 3, 0.006}};
     for (const Case& c : cases) {
         TextureCache cache({.idleBudgetBytes = c.budget, .idleSeconds = 5.0});
         TrackedTextures textures(cache);
-        for (int i = 0; i < 4; ++i) textures.Add(std::string(1, static_cast<char>('a' + i)), kMB, i, i);
+        for (const Made& m : made) textures.Add(m.name, kMB, m.second, m.frame, m.makeSeconds);
         const size_t released = cache.Trim(c.now, 100);
         EXPECT_EQ(textures.released, c.released) << c.what;
         EXPECT_EQ(released, c.released.size() * kMB) << c.what;
-        EXPECT_EQ(cache.trackedBytes(), (4 - c.released.size()) * kMB) << c.what;
+        EXPECT_EQ(cache.trackedBytes(), (5 - c.released.size()) * kMB) << c.what;
         EXPECT_EQ(cache.Trim(c.now, 101), 0u) << c.what << ": the rest fit, nothing more goes";
     }
 }
@@ -118,24 +129,32 @@ class SpriteTextureCacheTest : public ::testing::Test {
 
 TEST_F(SpriteTextureCacheTest, AReleasedTextureIsMadeAgainByItsMakerOnTheNextDraw) {
     int made = 0;
-    const SpriteTexture deferred = SpriteTexture::Deferred([&made] {
-        ++made;
-        return std::make_shared<SizedTexture>(8, 4, made);
-    });
+    int requeued = 0;
+    const SpriteTexture deferred = SpriteTexture::Deferred(
+        [&made] {
+            ++made;
+            return std::make_shared<SizedTexture>(8, 4, made);
+        },
+        [&requeued] { ++requeued; });
     const SpriteTexture given(std::make_shared<SizedTexture>(2, 2, 0));
     Frames(1);
     ASSERT_NE(deferred.get(), nullptr);
     EXPECT_EQ(TextureCache::Shared().trackedCount(), before_ + 1) << "only a texture that can be remade";
     Frames(2);
     EXPECT_FALSE(deferred.pending()) << "drawn half a second ago: not idle yet";
+    deferred.Prepare();  // not released: nothing to hand over
     deferred.get();
     Frames(5);
     EXPECT_TRUE(deferred.pending()) << "not drawn for over a second";
-    EXPECT_TRUE(deferred.TakeReleased());
-    EXPECT_FALSE(deferred.TakeReleased()) << "told once";
+    deferred.Prepare();
+    deferred.Prepare();
+    EXPECT_EQ(requeued, 1) << "handed to the warm-up once per release";
     EXPECT_NE(given.get(), nullptr) << "a texture given made stays";
+    TextureCache::Shared().TakeRemadeOnDraw();
     const auto* again = static_cast<const SizedTexture*>(deferred.get());
     ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TextureCache::Shared().TakeRemadeOnDraw().count, 1)
+        << "made by the draw before the warm-up got to it, though handed to it";
     EXPECT_EQ(made, 2);
     EXPECT_EQ(again->serial, 2);
     EXPECT_EQ(again->width(), 8);

@@ -16,12 +16,17 @@
 
 #include "engine/app/engine.h"
 #include "engine/app/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/overlay_drawer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_drawing.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/resources/texture_warmup.h"
+#include "engine/ui/image.h"
 
 namespace fw {
 namespace {
@@ -223,6 +228,58 @@ TEST_F(ResourcesTest, ATextureReleasedForRoomComesBackThroughTheWarmUpAndDrawsTh
     RenderSystem::AddOverlay(overlay.get());
     ASSERT_TRUE(system->TakeScreenshot((root_ / "after.png").string()));
     EXPECT_EQ(FileBytes(root_ / "after.png"), FileBytes(root_ / "before.png"));
+    TextureCache::Shared().Configure(saved);
+}
+
+TEST_F(ResourcesTest, AnObjectActivatedAfterItsPicturesWereReleasedGetsThemFromTheWarmUp) {
+    const TextureCache::Settings saved = TextureCache::Shared().settings();
+    TextureCache::Shared().Configure({.idleBudgetBytes = 0, .idleSeconds = 1.0});
+    struct Case {
+        const char* what;
+        bool framesBeforeItsDraw;
+        int remadeOnTheDraw;
+    };
+    const std::vector<Case> cases = {
+        {"opened, the warm-up's frames before its draw", true, 0},
+        {"opened and drawn in the same frame: the draw comes first", false, 1},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        auto* system = engine.AddSystem(std::make_unique<RenderSystem>(NullRenderer::Create()));
+        engine.AddSystem(std::make_unique<TextureWarmup>());
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->transform()->SetPosition({0, 0, -10});
+        camera->AddComponent<Camera>();
+        // A dialog built with its scene, shown once, then closed: a world picture and an interface one.
+        GameObject* dialog = GameObject::Create("Dialog");
+        const SpritePtr head = Resources::LoadSprite("Sprites/Archer/3/head");
+        const SpritePtr frame = Resources::LoadSprite("Sprites/UI/frame");
+        GameObject::Create("Head", dialog->transform())->AddComponent<SpriteRenderer>()->SetSprite(head);
+        GameObject::Create("Frame", dialog->transform())->AddComponent<Image>()->SetSprite(frame);
+        ASSERT_TRUE(system->TakeScreenshot((root_ / "shown.png").string()));
+        frame->texture.get();  // no canvas here: as its draw would
+        ASSERT_FALSE(head->texture.pending());
+        dialog->SetActive(false);
+        engine.StepFrames(120);
+        ASSERT_TRUE(head->texture.pending() && frame->texture.pending()) << c.what << ": released, closed";
+        engine.StepFrames(30);
+        ASSERT_TRUE(head->texture.pending()) << c.what << ": nothing brings back a closed dialog's pictures";
+        TextureCache::Shared().TakeRemadeOnDraw();
+
+        dialog->SetActive(true);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (c.framesBeforeItsDraw && (head->texture.pending() || frame->texture.pending()) &&
+               std::chrono::steady_clock::now() < giveUp) {
+            engine.StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(system->TakeScreenshot((root_ / "opened.png").string()));
+        EXPECT_EQ(TextureCache::Shared().TakeRemadeOnDraw().count, c.remadeOnTheDraw) << c.what;
+        EXPECT_EQ(frame->texture.pending(), !c.framesBeforeItsDraw) << c.what;
+        EXPECT_EQ(FileBytes(root_ / "opened.png"), FileBytes(root_ / "shown.png")) << c.what;
+        Resources::ClearCache();
+    }
     TextureCache::Shared().Configure(saved);
 }
 
