@@ -24,7 +24,8 @@ void GameSystems::AddTo(fw::Engine& engine, std::unique_ptr<fw::Renderer> render
     engine.AddSystem(audio ? std::move(audio) : std::make_unique<fw::AudioSystem>());
     engine.AddSystem(std::make_unique<fw::RenderSystem>(std::move(renderer)));
     engine.AddSystem(std::make_unique<fw::TextureWarmup>());
-    // Pictures not drawn for 5 s make room beyond 2 MB; a screen built again gets them from the warm-up.
+    // Pictures not drawn for 5 s make room beyond 2 MB, the slowest to make of the last screen staying; a
+    // screen built again gets the rest from the warm-up.
     fw::TextureCache::Shared().Configure({.idleBudgetBytes = size_t{2} << 20, .idleSeconds = 5.0});
 }
 

@@ -18,7 +18,11 @@ class SpriteRenderer : public WorldDrawable {
     };
 
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    /// On a shown renderer, a picture released for room is read before the frame's draw.
+    void SetSprite(SpritePtr sprite) {
+        sprite_ = std::move(sprite);
+        if (isActiveAndEnabled()) PrepareTextures();
+    }
     /// Tint multiplied into the sprite's pixels; alpha fades it.
     const Color& color() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
@@ -44,7 +48,7 @@ class SpriteRenderer : public WorldDrawable {
 
   protected:
     void PrepareTextures() override {
-        if (sprite_) sprite_->texture.Prepare();
+        if (sprite_) sprite_->texture.PrepareToDraw();
     }
 
   private:

@@ -31,6 +31,14 @@ void SpriteTexture::Slot::Release() {
     make = remake;
     released = true;
     requeued = false;
+    requeuedThisFrame = false;
+}
+
+void SpriteTexture::Slot::HandBack(bool thisFrame) {
+    if (!released || !requeue || (requeued && (requeuedThisFrame || !thisFrame))) return;
+    requeued = true;
+    requeuedThisFrame = thisFrame;
+    requeue(thisFrame);
 }
 
 SpriteTexture SpriteTexture::Made(std::shared_ptr<Texture> texture) {
@@ -81,9 +89,11 @@ void SpriteTexture::Fulfil(std::shared_ptr<Texture> texture, double makeSeconds)
 }
 
 void SpriteTexture::Prepare() const {
-    if (!slot_ || !slot_->released || slot_->requeued || !slot_->requeue) return;
-    slot_->requeued = true;
-    slot_->requeue();
+    if (slot_) slot_->HandBack(false);
+}
+
+void SpriteTexture::PrepareToDraw() const {
+    if (slot_) slot_->HandBack(true);
 }
 
 }  // namespace fw

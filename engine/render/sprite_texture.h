@@ -19,8 +19,9 @@ namespace fw {
 class SpriteTexture {
   public:
     using Maker = std::function<std::shared_ptr<Texture>()>;
-    /// Puts the texture on the warm-up's list to be made again.
-    using Requeue = std::function<void()>;
+    /// Puts the texture back on the warm-up's list to be made again: read before this frame's draw
+    /// (`thisFrame`), or first of the rest.
+    using Requeue = std::function<void(bool thisFrame)>;
 
     SpriteTexture() = default;
     /// A texture made already (of any renderer's texture class); never released for room.
@@ -41,9 +42,13 @@ class SpriteTexture {
     /// Gives a texture still to be made one made elsewhere in `makeSeconds` (the maker is kept to make it
     /// again); else nothing.
     void Fulfil(std::shared_ptr<Texture> texture, double makeSeconds) const;
-    /// It is about to be shown (its screen is built, its object activated): a texture released for room
-    /// goes back to the warm-up, once per release, so it is made before its draw if there is time.
+    /// Its screen is being built: a texture released for room goes back to the warm-up, ahead of the
+    /// pictures never drawn, so it is made before it shows if there is time. Once per release.
     void Prepare() const;
+    /// Its object was enabled and draws from this frame on: a texture released for room is read before
+    /// this frame's draw, together with the others enabled in the frame, rather than one after another
+    /// by the draw. Once per release.
+    void PrepareToDraw() const;
 
   private:
     static SpriteTexture Made(std::shared_ptr<Texture> texture);
@@ -56,15 +61,18 @@ class SpriteTexture {
         /// Holds a texture just made in `makeSeconds`, tracked by the cache if it can be made again.
         void Keep(std::shared_ptr<Texture> made, double makeSeconds);
         void Release();
+        /// Hands a released texture back to the warm-up, unless handed back already as urgently.
+        void HandBack(bool thisFrame);
 
         std::shared_ptr<Texture> texture;
         Maker make;    ///< set while the texture is to be made
         Maker remake;  ///< what makes it again after a release; empty for a texture given made
         Requeue requeue;
         std::optional<TextureCache::Handle> cached;
-        uint64_t drawnIn = 0;   ///< the TextureCache::drawing() of its last draw
-        bool released = false;  ///< released for room and not made since
-        bool requeued = false;  ///< handed to the warm-up since its release
+        uint64_t drawnIn = 0;            ///< the TextureCache::drawing() of its last draw
+        bool released = false;           ///< released for room and not made since
+        bool requeued = false;           ///< handed back to the warm-up since its release
+        bool requeuedThisFrame = false;  ///< handed back to be read before a draw
     };
     std::shared_ptr<Slot> slot_;
 };

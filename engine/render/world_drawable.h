@@ -37,7 +37,7 @@ class WorldDrawable : public Component {
     void OnEnable() final;
     void OnDisable() final;
     /// Called as it is enabled, before its first draw: a drawable of pictures hands those released for
-    /// room back to the warm-up (SpriteTexture::Prepare).
+    /// room back to the warm-up (SpriteTexture::PrepareToDraw).
     virtual void PrepareTextures() {}
     /// The 2D part of the object's world transform (x, y, rotation about z, scale), for (x, y, 1).
     glm::mat3 LocalToWorld2D() const;

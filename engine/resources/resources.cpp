@@ -41,8 +41,10 @@ struct State {
     bool rootChosen = false;
     SpriteCatalogue catalogue;
     std::unordered_map<std::string, CachedSprite> sprites;
-    // Sprites whose textures are still to be made, oldest first: those released for room and about to
-    // show again, served first, then those loaded and never drawn.
+    // Sprites whose textures are still to be made, oldest first: those released for room whose objects
+    // were enabled, read before the frame's draw; those released for room and asked for again, served
+    // first by the warm-up's worker; those loaded and never drawn.
+    std::deque<PendingPicture> due;
     std::deque<PendingPicture> wanted;
     std::deque<PendingPicture> pending;
 };
@@ -151,11 +153,11 @@ SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, R
             const glm::ivec2 size = entry->size;
             const uint64_t serial = system->serial();
             const std::weak_ptr<const Sprite> weak = sprite;
-            sprite->texture =
-                SpriteTexture::Deferred([file, size, serial] { return Rasterize(file, size, serial); },
-                                        [weak, file, size, serial] {
-                                            state().wanted.push_back({weak, file, size, serial});
-                                        });
+            sprite->texture = SpriteTexture::Deferred(
+                [file, size, serial] { return Rasterize(file, size, serial); },
+                [weak, file, size, serial](bool thisFrame) {
+                    (thisFrame ? state().due : state().wanted).push_back({weak, file, size, serial});
+                });
             state().pending.push_back({sprite, file, size, serial});
             return sprite;
         }
@@ -169,6 +171,19 @@ SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, R
     if (system != nullptr) sprite->texture = system->renderer().CreateTexture(surface);
     SDL_FreeSurface(surface);
     return sprite;
+}
+
+/// Moves pictures still to be made off the front of `list` into `taken`, until it holds `count`.
+void TakeFrom(std::deque<PendingPicture>& list, size_t count,
+              std::vector<std::unique_ptr<PictureRaster>>& taken) {
+    while (!list.empty() && taken.size() < count) {
+        PendingPicture next = std::move(list.front());
+        list.pop_front();
+        const SpritePtr sprite = next.sprite.lock();
+        if (!sprite || !sprite->texture.pending()) continue;
+        taken.push_back(std::make_unique<PictureRaster>(std::move(next.sprite), std::move(next.file),
+                                                        next.size, next.rendererSerial));
+    }
 }
 
 }  // namespace
@@ -284,21 +299,20 @@ bool Resources::Exists(const std::string& resourcePath) {
 
 std::vector<std::unique_ptr<PictureRaster>> Resources::TakePendingPictures(size_t count) {
     std::vector<std::unique_ptr<PictureRaster>> taken;
-    for (std::deque<PendingPicture>* list : {&state().wanted, &state().pending}) {
-        while (!list->empty() && taken.size() < count) {
-            PendingPicture next = std::move(list->front());
-            list->pop_front();
-            const SpritePtr sprite = next.sprite.lock();
-            if (!sprite || !sprite->texture.pending()) continue;
-            taken.push_back(std::make_unique<PictureRaster>(std::move(next.sprite), std::move(next.file),
-                                                            next.size, next.rendererSerial));
-        }
-    }
+    TakeFrom(state().wanted, count, taken);
+    TakeFrom(state().pending, count, taken);
+    return taken;
+}
+
+std::vector<std::unique_ptr<PictureRaster>> Resources::TakeDuePictures() {
+    std::vector<std::unique_ptr<PictureRaster>> taken;
+    TakeFrom(state().due, state().due.size(), taken);
     return taken;
 }
 
 void Resources::ClearCache() {
     state().sprites.clear();
+    state().due.clear();
     state().wanted.clear();
     state().pending.clear();
 }

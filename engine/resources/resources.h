@@ -51,6 +51,9 @@ class Resources {
     /// (SpriteTexture::Prepare), then those loaded but not drawn yet, oldest first. Their sprites still
     /// make their textures themselves if drawn first.
     static std::vector<std::unique_ptr<PictureRaster>> TakePendingPictures(size_t count);
+    /// Every picture released for room whose object was enabled since the last call
+    /// (SpriteTexture::PrepareToDraw), to be made before the frame's draw.
+    static std::vector<std::unique_ptr<PictureRaster>> TakeDuePictures();
 
     /// Drops every cached sprite (their textures go when the last user lets go).
     static void ClearCache();

@@ -1,5 +1,6 @@
 #include "engine/resources/texture_warmup.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/resources/resources.h"
@@ -13,6 +14,21 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 }  // namespace
+
+void TextureWarmup::AfterUpdate(float /*dt*/, float /*unscaledDt*/) {
+    std::vector<std::unique_ptr<PictureRaster>> due = Resources::TakeDuePictures();
+    if (due.empty()) return;
+    {
+        std::atomic<size_t> next{0};
+        std::vector<std::unique_ptr<BackgroundTask>> readers;
+        for (size_t i = 0; i < std::min(kDueReaders, due.size()); ++i) {
+            readers.push_back(std::make_unique<BackgroundTask>([&due, &next] {
+                for (size_t taken = next++; taken < due.size(); taken = next++) due[taken]->Read();
+            }));
+        }
+    }  // every reader is done
+    for (const std::unique_ptr<PictureRaster>& picture : due) picture->Upload();
+}
 
 void TextureWarmup::EndOfFrame() {
     CollectReadBatch();

@@ -14,7 +14,9 @@ namespace fw {
 /// reserve are ready before they show, without a long frame: a worker thread rasterizes them a few at a
 /// time (a battle's sky alone takes 5 ms), and the end of each frame uploads those read within a budget.
 /// A picture drawn before its texture is made is rasterized by that draw as before, and the warm-up's
-/// copy is dropped.
+/// copy is dropped. Pictures released for room whose objects were enabled in the frame (a dialog opened)
+/// are read before the frame's draw instead, on several threads at once: the draw would have made them
+/// one after another.
 class TextureWarmup : public EngineSystem {
   public:
     /// Uploading time allowed per frame, in seconds: a quarter of a 60 Hz frame.
@@ -28,6 +30,11 @@ class TextureWarmup : public EngineSystem {
     static constexpr size_t kBatch = 12;
 #endif
 
+    /// Threads reading the pictures due in a frame's draw.
+    static constexpr size_t kDueReaders = 4;
+
+    /// Makes the pictures due in this frame's draw (Resources::TakeDuePictures).
+    void AfterUpdate(float dt, float unscaledDt) override;
     void EndOfFrame() override;
 
   private:

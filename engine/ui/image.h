@@ -15,7 +15,11 @@ class Image : public Graphic {
     using FillMethod = SpriteDrawing::FillMethod;
 
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    /// On a shown image, a picture released for room is read before the frame's draw.
+    void SetSprite(SpritePtr sprite) {
+        sprite_ = std::move(sprite);
+        if (isActiveAndEnabled()) PrepareSprite();
+    }
     Type type() const { return type_; }
     void SetType(Type type) { type_ = type; }
     FillMethod fillMethod() const { return fillMethod_; }
@@ -44,12 +48,14 @@ class Image : public Graphic {
     void Inspect(InspectWriter& out) const override;
 
   protected:
-    /// Shown again (a dialog opened): a picture released for room goes back to the warm-up.
-    void OnEnable() override {
-        if (sprite_) sprite_->texture.Prepare();
-    }
+    /// Shown again (a dialog opened): a picture released for room is read before the frame's draw.
+    void OnEnable() override { PrepareSprite(); }
 
   private:
+    void PrepareSprite() const {
+        if (sprite_) sprite_->texture.PrepareToDraw();
+    }
+
     SpritePtr sprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;

@@ -129,26 +129,30 @@ class SpriteTextureCacheTest : public ::testing::Test {
 
 TEST_F(SpriteTextureCacheTest, AReleasedTextureIsMadeAgainByItsMakerOnTheNextDraw) {
     int made = 0;
-    int requeued = 0;
+    std::vector<bool> requeued;  // each hand-back: true to be read before the frame's draw
     const SpriteTexture deferred = SpriteTexture::Deferred(
         [&made] {
             ++made;
             return std::make_shared<SizedTexture>(8, 4, made);
         },
-        [&requeued] { ++requeued; });
+        [&requeued](bool thisFrame) { requeued.push_back(thisFrame); });
     const SpriteTexture given(std::make_shared<SizedTexture>(2, 2, 0));
     Frames(1);
     ASSERT_NE(deferred.get(), nullptr);
     EXPECT_EQ(TextureCache::Shared().trackedCount(), before_ + 1) << "only a texture that can be remade";
     Frames(2);
     EXPECT_FALSE(deferred.pending()) << "drawn half a second ago: not idle yet";
-    deferred.Prepare();  // not released: nothing to hand over
+    deferred.PrepareToDraw();  // not released: nothing to hand back
     deferred.get();
     Frames(5);
     EXPECT_TRUE(deferred.pending()) << "not drawn for over a second";
     deferred.Prepare();
     deferred.Prepare();
-    EXPECT_EQ(requeued, 1) << "handed to the warm-up once per release";
+    deferred.PrepareToDraw();
+    deferred.PrepareToDraw();
+    deferred.Prepare();
+    EXPECT_EQ(requeued, (std::vector<bool>{false, true}))
+        << "handed back once per release, and again when it is wanted sooner";
     EXPECT_NE(given.get(), nullptr) << "a texture given made stays";
     TextureCache::Shared().TakeRemadeOnDraw();
     const auto* again = static_cast<const SizedTexture*>(deferred.get());

@@ -231,17 +231,17 @@ TEST_F(ResourcesTest, ATextureReleasedForRoomComesBackThroughTheWarmUpAndDrawsTh
     TextureCache::Shared().Configure(saved);
 }
 
-TEST_F(ResourcesTest, AnObjectActivatedAfterItsPicturesWereReleasedGetsThemFromTheWarmUp) {
+TEST_F(ResourcesTest, AnObjectEnabledAfterItsPicturesWereReleasedHasThemMadeBeforeTheFramesDraw) {
     const TextureCache::Settings saved = TextureCache::Shared().settings();
     TextureCache::Shared().Configure({.idleBudgetBytes = 0, .idleSeconds = 1.0});
     struct Case {
         const char* what;
-        bool framesBeforeItsDraw;
+        bool drawnInAFrame;
         int remadeOnTheDraw;
     };
     const std::vector<Case> cases = {
-        {"opened, the warm-up's frames before its draw", true, 0},
-        {"opened and drawn in the same frame: the draw comes first", false, 1},
+        {"shown again, then drawn in the next frame", true, 0},
+        {"shown again and drawn before any frame runs: the draw makes it, and counts it", false, 1},
     };
     for (const Case& c : cases) {
         Engine engine;
@@ -251,33 +251,37 @@ TEST_F(ResourcesTest, AnObjectActivatedAfterItsPicturesWereReleasedGetsThemFromT
         camera->SetTag("MainCamera");
         camera->transform()->SetPosition({0, 0, -10});
         camera->AddComponent<Camera>();
-        // A dialog built with its scene, shown once, then closed: a world picture and an interface one.
+        // A dialog built with its scene, shown once, then closed; and a world sprite whose picture leaves
+        // the screen, then comes back (set again, as a flip-book sets its frame).
         GameObject* dialog = GameObject::Create("Dialog");
         const SpritePtr head = Resources::LoadSprite("Sprites/Archer/3/head");
         const SpritePtr frame = Resources::LoadSprite("Sprites/UI/frame");
-        GameObject::Create("Head", dialog->transform())->AddComponent<SpriteRenderer>()->SetSprite(head);
         GameObject::Create("Frame", dialog->transform())->AddComponent<Image>()->SetSprite(frame);
+        auto* sprite = GameObject::Create("Head")->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(head);
         ASSERT_TRUE(system->TakeScreenshot((root_ / "shown.png").string()));
         frame->texture.get();  // no canvas here: as its draw would
-        ASSERT_FALSE(head->texture.pending());
         dialog->SetActive(false);
+        sprite->SetSprite(nullptr);
         engine.StepFrames(120);
         ASSERT_TRUE(head->texture.pending() && frame->texture.pending()) << c.what << ": released, closed";
         engine.StepFrames(30);
-        ASSERT_TRUE(head->texture.pending()) << c.what << ": nothing brings back a closed dialog's pictures";
+        ASSERT_TRUE(head->texture.pending()) << c.what << ": nothing brings back pictures not shown";
         TextureCache::Shared().TakeRemadeOnDraw();
 
         dialog->SetActive(true);
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (c.framesBeforeItsDraw && (head->texture.pending() || frame->texture.pending()) &&
-               std::chrono::steady_clock::now() < giveUp) {
+        sprite->SetSprite(head);
+        const std::string opened = (root_ / "opened.png").string();
+        if (c.drawnInAFrame) {
+            system->renderer().RequestScreenshot(opened);
             engine.StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(system->renderer().screenshotDone());
+        } else {
+            ASSERT_TRUE(system->TakeScreenshot(opened));
         }
-        ASSERT_TRUE(system->TakeScreenshot((root_ / "opened.png").string()));
         EXPECT_EQ(TextureCache::Shared().TakeRemadeOnDraw().count, c.remadeOnTheDraw) << c.what;
-        EXPECT_EQ(frame->texture.pending(), !c.framesBeforeItsDraw) << c.what;
-        EXPECT_EQ(FileBytes(root_ / "opened.png"), FileBytes(root_ / "shown.png")) << c.what;
+        EXPECT_EQ(frame->texture.pending(), !c.drawnInAFrame) << c.what;
+        EXPECT_EQ(FileBytes(opened), FileBytes(root_ / "shown.png")) << c.what;
         Resources::ClearCache();
     }
     TextureCache::Shared().Configure(saved);
