@@ -13,6 +13,7 @@
 
 #include "bench/clocks.h"
 #include "bench/headless_game.h"
+#include "bench/samples.h"
 #include "core/data_game_document.h"
 #include "core/preference.h"
 #include "engine/storage/data_folder.h"
@@ -144,11 +145,6 @@ void BM_SqliteWrite(benchmark::State& state) {
     state.counters["KB"] = static_cast<double>(texts.back().size()) / 1024;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // The frame in which the game saves (as the result dialog does) against the frames around it, the
 // game changing between saves. Arg 1: the save waits for its write, as every save did before saves
 // left the frame.
@@ -178,8 +174,8 @@ void BM_SavingFrame(benchmark::State& state) {
         }
         preference.WaitForSaves();
     }
-    const double savingMs = Median(saving) * 1e3;
-    const double neighbourMs = Median(neighbours) * 1e3;
+    const double savingMs = bench::Percentile(saving, 0.5) * 1e3;
+    const double neighbourMs = bench::Percentile(neighbours, 0.5) * 1e3;
     state.counters["saving_frame_ms"] = savingMs;
     state.counters["saving_frame_max_ms"] = *std::max_element(saving.begin(), saving.end()) * 1e3;
     state.counters["neighbour_ms"] = neighbourMs;
