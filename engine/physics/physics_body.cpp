@@ -111,7 +111,8 @@ void PhysicsBody::WriteToTransform() {
     const float angle = body_->GetAngle();
     // The local rotation that gives the world frame this angle under the parent's rotation and mirror.
     float localAngle = angle;
-    if (const Transform* parent = transform->parent()) {
+    const Transform* parent = transform->parent();
+    if (parent) {
         const glm::mat4& pm = parent->localToWorldMatrix();
         const glm::mat2 parentLinear(Column(pm, 0), Column(pm, 1));
         // Under a parent scaled to nothing no local pose can show the body; leave the transform be.
@@ -120,8 +121,9 @@ void PhysicsBody::WriteToTransform() {
         localAngle = std::atan2(-up.x, up.y);
     }
     if (transform->localScale().y < 0.0f) localAngle += b2_pi;
-    transform->SetPosition(glm::vec3(p.x, p.y, transform->position().z));
-    transform->SetLocalRotation(glm::angleAxis(localAngle, glm::vec3(0.0f, 0.0f, 1.0f)));
+    const glm::vec3 at(p.x, p.y, transform->position().z);
+    transform->SetLocalPositionAndRotation(parent ? parent->InverseTransformPoint(at) : at,
+                                           glm::angleAxis(localAngle, glm::vec3(0.0f, 0.0f, 1.0f)));
     version_ = transform->worldVersion();
     shownPosition_ = p;
     shownAngle_ = angle;
