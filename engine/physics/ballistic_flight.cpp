@@ -124,12 +124,12 @@ void BallisticFlight::UpdateTouching(Flyer& flyer, const OverlapList& now) {
         contacts_.TriggerExited(touch.own, touch.other);
         return true;
     });
-    for (const auto& [own, other] : now) {
-        const bool known = std::any_of(touching.begin(), touching.end(), [&](const Touch& touch) {
-            return touch.own.Get() == own && touch.other.Get() == other;
+    for (const std::pair<Collider2D*, Collider2D*>& pair : now) {
+        const bool known = std::any_of(touching.begin(), touching.end(), [&pair](const Touch& touch) {
+            return touch.own.Get() == pair.first && touch.other.Get() == pair.second;
         });
         if (known) continue;
-        touching.push_back(Touch{own, other});
+        touching.push_back(Touch{pair.first, pair.second});
         contacts_.TriggerEntered(touching.back().own, touching.back().other);
     }
 }
