@@ -19,14 +19,17 @@ void Arrow::FixedUpdate() {
     TimeLife += fw::Time::fixedDeltaTime();
     if (!IsFly) return;
     if (TimeLife > kKeepLaunchRotation) TurnWithFlight();
-    if (FellOutOfView()) fw::Destroy(gameObject());
+    if (OutOfReach()) fw::Destroy(gameObject());
 }
 
-bool Arrow::FellOutOfView() const {
+bool Arrow::OutOfReach() const {
     const fw::Camera* view = fw::Camera::main();
-    if (!view || !Body || Body->velocity().y >= 0.0f) return false;
-    const float bottom = view->transform()->position().y - view->orthographicSize();
-    return transform()->position().y < bottom - kRemoveBelowView;
+    if (!view || !Body) return false;
+    const glm::vec2 velocity = Body->velocity();
+    const glm::vec2 half = view->viewSize() * 0.5f;
+    const glm::vec3 at = transform()->position() - view->transform()->position();
+    if (velocity.y < 0.0f && at.y < -half.y - kRemoveBelowView) return true;
+    return std::abs(at.x) > half.x + kRemoveBesideView && at.x * velocity.x > 0.0f;
 }
 
 void Arrow::TurnWithFlight() {

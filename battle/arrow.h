@@ -7,7 +7,9 @@ namespace fletchwold {
 /// The archers' projectile: pushed once by a force, falls under gravity, turns with its velocity and
 /// sticks where it lands: in a limb or the tower, in the obstacle (moving with it), or in the ground or
 /// the shield, where it is removed a second later. Arrows do not expire by lifetime; one that missed
-/// everything is removed once it has fallen out of the bottom of the view, where nothing can stop it.
+/// everything is removed once it is where nothing can stop it: fallen out of the bottom of the view, or
+/// well past a side of it and flying away (gravity never turns it back; a rain sends most of its arrows
+/// over the far side).
 class Arrow : public Bullet {
   public:
     /// In flight: turns with its velocity.
@@ -20,6 +22,9 @@ class Arrow : public Bullet {
     /// How far below the bottom of the main camera's view a falling arrow is removed, in world units
     /// (more than an arrow's length, so it is out of sight).
     static constexpr float kRemoveBelowView = 1.0f;
+    /// How far past a side of the view an arrow flying away is removed: farther out than anything stands
+    /// (a walker enters less than a unit beyond the edge).
+    static constexpr float kRemoveBesideView = 3.0f;
 
     void OnDamage() override { IsFly = false; }
 
@@ -37,8 +42,8 @@ class Arrow : public Bullet {
     /// the pose is the physics' own and is not placed again (placing a body refits its broad-phase box
     /// every step).
     void TurnWithFlight();
-    /// Falling, and out of the bottom of the main camera's view.
-    bool FellOutOfView() const;
+    /// Out of the main camera's view where nothing can stop it (see the class).
+    bool OutOfReach() const;
     fw::Routine _Destroy();
 };
 

@@ -99,9 +99,10 @@ void Bullet::StopBody() {
     if (Body) {
         Body->SetVelocity({0.0f, 0.0f});
         Body->SetAngularVelocity(0.0f);
-        Body->SetIsKinematic(true);
-        // A stuck projectile only follows what it stuck in; it takes no part in the simulation.
+        // A stuck projectile only follows what it stuck in; it takes no part in the simulation. Out of it
+        // first, so that turning kinematic does not put it back into the world for a moment.
         Body->SetSimulated(false);
+        Body->SetIsKinematic(true);
     }
     if (auto* collider = GetComponent<fw::Collider2D>()) collider->SetEnabled(false);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/archer_rig.h"
+#include "battle/archer_wardrobe.h"
 #include "battle/arrow.h"
 #include "battle/hp_bar.h"
 #include "battle/match_link.h"
@@ -50,11 +50,6 @@ bool IsMirrored(const fw::Transform& t) {
     return m[0][0] * m[1][1] - m[0][1] * m[1][0] < 0.0f;
 }
 
-void SetSprite(const fw::Ref<fw::SpriteRenderer>& renderer, const std::vector<fw::SpritePtr>& set,
-               int index) {
-    if (renderer) renderer->SetSprite(PrefabController::At(set, index));
-}
-
 }  // namespace
 
 void Character::Awake() {
@@ -93,25 +88,11 @@ void Character::SetUpOutFit(int outfitId, int bowId) {
     _bowId = bowId;
     const PrefabController* sets = GameController::PrefabController.Get();
     if (!sets) return;
-    // Each part shows the set the rig gives it under this outfit.
-    auto dress = [outfitId](const fw::Ref<fw::SpriteRenderer>& renderer,
-                            const std::vector<fw::SpritePtr>& set,
-                            const char* node) { SetSprite(renderer, set, ArcherRig::SetOf(node, outfitId)); };
-    dress(SRHead, sets->SpHeads, "Head");
-    dress(SRBody, sets->SpBodies, "Body");
-    dress(SRShoulderL, sets->SpShoulders, "ShoulderL");
-    dress(SRArmL, sets->SpArms, "ArmL");
-    dress(SRShoulderR, sets->SpShoulders, "ShoulderR");
-    dress(SRArmR, sets->SpArms, "ArmR");
-    dress(SRLeg1L, sets->SpLeg1s, "Leg1L");
-    dress(SRLeg2L, sets->SpLeg2s, "Leg2L");
-    dress(SRFootL, sets->SpFoots, "FootL");
-    dress(SRLeg1R, sets->SpLeg1s, "Leg1R");
-    dress(SRLeg2R, sets->SpLeg2s, "Leg2R");
-    dress(SRFootR, sets->SpFoots, "FootR");
-    SetSprite(SRBow, sets->SpBows, bowId);
-    dress(SRHip, sets->SpHips, "Hip");
-    dress(SRFrontBody, sets->SpFrontBodies, "FrontBody");
+    for (const ArcherWardrobe::Part& part : ArcherWardrobe::Parts()) {
+        if (!part.archer) continue;
+        if (const fw::Ref<fw::SpriteRenderer>& renderer = this->*part.archer)
+            renderer->SetSprite(ArcherWardrobe::SpriteOf(*sets, part, outfitId, bowId));
+    }
     for (const auto& slot : Arrows) {
         if (!slot) continue;
         if (auto* sr = slot->GetComponent<fw::SpriteRenderer>())

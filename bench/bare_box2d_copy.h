@@ -5,12 +5,14 @@
 
 #include "engine/app/time.h"
 #include "engine/physics/layer_collision_matrix.h"
+#include "engine/physics/physics_body.h"
 #include "engine/physics/physics_system.h"
 
 namespace fletchwold::bench {
 
 /// The bodies of our world copied into a bare one, with the same layer filter; every frame the bare
-/// bodies take our bodies' poses, velocities and sleep, then the bare world steps.
+/// bodies take our bodies' poses, velocities and sleep, then the bare world steps. Our ballistic bodies
+/// in flight are ordinary awake bodies there: the bare world does the same work the library's way.
 class BareCopy {
   public:
     explicit BareCopy(fw::PhysicsSystem& ours) : ours_(ours), world_(ours.world().GetGravity()) {
@@ -26,13 +28,14 @@ class BareCopy {
     /// Brings the bare world to our world's state: new bodies are copied, gone ones removed.
     void Sync() {
         std::map<const b2Body*, b2Body*> next;
-        for (const b2Body* body = ours_.world().GetBodyList(); body; body = body->GetNext()) {
+        for (b2Body* body = ours_.world().GetBodyList(); body; body = body->GetNext()) {
             auto found = copies_.find(body);
             b2Body* copy = found != copies_.end() ? found->second : Copy(*body);
             if (found != copies_.end()) copies_.erase(found);
             next[body] = copy;
-            if (copy->IsEnabled() != body->IsEnabled()) copy->SetEnabled(body->IsEnabled());
-            if (!body->IsEnabled()) continue;
+            const bool simulated = InSimulation(*body);
+            if (copy->IsEnabled() != simulated) copy->SetEnabled(simulated);
+            if (!simulated) continue;
             if (copy->GetType() != body->GetType()) copy->SetType(body->GetType());
             // Kinematic limbs follow the animation by being placed, as ours are.
             if (copy->GetTransform().p != body->GetPosition() || copy->GetAngle() != body->GetAngle())
@@ -50,6 +53,12 @@ class BareCopy {
                     fw::PhysicsSystem::kPositionIterations);
     }
 
+    /// Taking part in our simulation: in our world, or in ballistic flight.
+    static bool InSimulation(b2Body& body) {
+        const fw::PhysicsBody* owner = fw::PhysicsBody::Of(body);
+        return owner ? owner->InSimulation() : body.IsEnabled();
+    }
+
   private:
     class Listener : public b2ContactListener {
       public:
@@ -57,7 +66,7 @@ class BareCopy {
         int begun = 0;
     };
 
-    b2Body* Copy(const b2Body& body) {
+    b2Body* Copy(b2Body& body) {
         b2BodyDef def;
         def.type = body.GetType();
         def.position = body.GetPosition();
@@ -68,7 +77,7 @@ class BareCopy {
         def.fixedRotation = body.IsFixedRotation();
         def.bullet = body.IsBullet();
         def.awake = body.IsAwake();
-        def.enabled = body.IsEnabled();
+        def.enabled = InSimulation(body);
         def.allowSleep = body.IsSleepingAllowed();
         b2Body* copy = world_.CreateBody(&def);
         for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {

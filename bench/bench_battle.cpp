@@ -91,9 +91,9 @@ void BM_BattlePeakFrame(benchmark::State& state) {
     state.counters["flying"] = static_cast<double>(flyingSum) / static_cast<double>(ours.size());
     state.counters["stuck"] = static_cast<double>(battle.match()->ListProjectiles.size());
     int simulated = 0, awake = 0;
-    for (const b2Body* body = physics->world().GetBodyList(); body; body = body->GetNext()) {
-        simulated += body->IsEnabled() ? 1 : 0;
-        awake += body->IsEnabled() && body->IsAwake() ? 1 : 0;
+    for (b2Body* body = physics->world().GetBodyList(); body; body = body->GetNext()) {
+        simulated += BareCopy::InSimulation(*body) ? 1 : 0;
+        awake += BareCopy::InSimulation(*body) && body->IsAwake() ? 1 : 0;
     }
     state.counters["bodies"] = physics->world().GetBodyCount();
     state.counters["simulated"] = simulated;

@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/clocks.h"
 #include "engine/app/engine.h"
 #include "engine/app/time.h"
 #include "engine/object/game_object.h"
@@ -21,7 +21,8 @@
 namespace fw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using fletchwold::bench::Clock;
+using fletchwold::bench::Seconds;
 
 constexpr int kArchers = 12;
 constexpr int kParts = 15;
@@ -202,10 +203,6 @@ class BareBattle {
     std::vector<b2Body*> flying_;
     std::vector<std::pair<b2Body*, b2Transform>> next_;
 };
-
-double Seconds(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 void BM_BattlePhysicsStep(benchmark::State& state) {
     auto ours = std::make_unique<OurBattle>();

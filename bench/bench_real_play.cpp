@@ -163,8 +163,8 @@ void BM_LateGameBattle(benchmark::State& state) {
             bare.Step();
             box2d.push_back(ThreadCpuSeconds() - start);
             int awake = 0;
-            for (const b2Body* body = physics.world().GetBodyList(); body; body = body->GetNext())
-                awake += body->IsEnabled() && body->IsAwake() ? 1 : 0;
+            for (b2Body* body = physics.world().GetBodyList(); body; body = body->GetNext())
+                awake += BareCopy::InSimulation(*body) && body->IsAwake() ? 1 : 0;
             peakAwake = std::max(peakAwake, awake);
         };
         battle.afterFrame = [&](double cpu) {

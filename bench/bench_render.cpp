@@ -6,11 +6,11 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/clocks.h"
 #include "engine/app/engine.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
@@ -26,13 +26,10 @@
 namespace fw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using fletchwold::bench::Clock;
+using fletchwold::bench::Seconds;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr const char* kSprite = "Sprites/Arrow/0";
-
-double Seconds(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 /// Where sprite i of n sits on screen and how it is turned, the same for both sides.
 struct Placement {

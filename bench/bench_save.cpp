@@ -6,41 +6,30 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "bench/clocks.h"
+#include "bench/headless_game.h"
+#include "bench/samples.h"
 #include "core/data_game_document.h"
 #include "core/preference.h"
-#include "engine/app/engine.h"
-#include "engine/app/log.h"
-#include "engine/render/null/null_renderer.h"
-#include "engine/render/render_system.h"
-#include "engine/resources/resources.h"
 #include "engine/storage/data_folder.h"
-#include "engine/storage/key_value_store.h"
 #include "engine/storage/sqlite_key_value_store.h"
-#include "engine/tasks/main_thread_queue_system.h"
-#include "engine/tween/tween_system.h"
-#include "scenes/game_scenes.h"
 #include "tests/core/used_game.h"
 
 namespace fletchwold {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Seconds;
 
 struct StringWriter final : pugi::xml_writer {
     std::string text;
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
 };
-
-double Seconds(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 void Report(benchmark::State& state, double ours, double pugi, size_t bytes) {
     const double n = static_cast<double>(state.iterations());
@@ -156,43 +145,13 @@ void BM_SqliteWrite(benchmark::State& state) {
     state.counters["KB"] = static_cast<double>(texts.back().size()) / 1024;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-/// The game started headless in its main menu on a saved game of `items` items, stored on disk.
-struct MenuGame {
-    explicit MenuGame(int items) : store(folder.path / fw::SqliteKeyValueStore::kFileName) {
-        DataGame game = UsedGame(items);
-        game.IsTutorial = false;
-        store.Set(Preference::DATA, DataGameDocument::Write(game));
-        fw::KeyValueStore::SetCurrent(&store);
-        Preference::ResetForTests();
-        fw::Log::SetEnabled(false);
-        fw::Resources::SetRoot(FW_ASSETS_DIR);
-        engine.AddSystem(std::make_unique<fw::MainThreadQueueSystem>());
-        engine.AddSystem(std::make_unique<fw::TweenSystem>());
-        engine.AddSystem(std::make_unique<fw::RenderSystem>(fw::NullRenderer::Create()));
-        RegisterGameScenes();
-        engine.scenes().LoadNow("Load");
-        engine.StepFrames(120);  // past the loading screen, into the main menu
-    }
-    ~MenuGame() {
-        Preference::ResetForTests();
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
-
-    DiskFolder folder;
-    fw::SqliteKeyValueStore store;
-    fw::Engine engine;
-};
-
 // The frame in which the game saves (as the result dialog does) against the frames around it, the
 // game changing between saves. Arg 1: the save waits for its write, as every save did before saves
 // left the frame.
 void BM_SavingFrame(benchmark::State& state) {
-    MenuGame game(static_cast<int>(state.range(0)));
+    DiskFolder folder;
+    fw::SqliteKeyValueStore store(folder.path / fw::SqliteKeyValueStore::kFileName);
+    bench::HeadlessGame game(store, static_cast<int>(state.range(0)), bench::HeadlessGame::Reach::MainMenu);
     const bool waits = state.range(1) != 0;
     Preference& preference = Preference::Instance();
     constexpr int kNeighbours = 30;  // half a second of frames: the write lands among them
@@ -215,8 +174,8 @@ void BM_SavingFrame(benchmark::State& state) {
         }
         preference.WaitForSaves();
     }
-    const double savingMs = Median(saving) * 1e3;
-    const double neighbourMs = Median(neighbours) * 1e3;
+    const double savingMs = bench::Percentile(saving, 0.5) * 1e3;
+    const double neighbourMs = bench::Percentile(neighbours, 0.5) * 1e3;
     state.counters["saving_frame_ms"] = savingMs;
     state.counters["saving_frame_max_ms"] = *std::max_element(saving.begin(), saving.end()) * 1e3;
     state.counters["neighbour_ms"] = neighbourMs;

@@ -7,11 +7,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/application.h"
+#include "bench/clocks.h"
 #include "engine/app/engine.h"
 #include "engine/app/time.h"
 #include "engine/resources/resources.h"
@@ -19,11 +19,8 @@
 namespace fletchwold {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::Seconds;
 
 // The bare side: what any SDL program does to show its first frame. Returns the seconds to the present;
 // the teardown is not counted (nor is the game's).

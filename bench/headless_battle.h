@@ -17,6 +17,7 @@
 #include "battle/player.h"
 #include "battle/tower.h"
 #include "bench/clocks.h"
+#include "bench/samples.h"
 #include "core/data_game_document.h"
 #include "core/data_manager.h"
 #include "core/game_controller.h"
@@ -157,14 +158,6 @@ inline std::vector<Arrow*> FlyingArrows() {
         if (arrow->IsFly && shaft && shaft->enabled()) flying.push_back(arrow);
     }
     return flying;
-}
-
-inline double Percentile(std::vector<double> samples, double fraction) {
-    if (samples.empty()) return 0.0;
-    std::sort(samples.begin(), samples.end());
-    const size_t at =
-        std::min(samples.size() - 1, static_cast<size_t>(fraction * (samples.size() - 1) + 0.5));
-    return samples[at];
 }
 
 }  // namespace fletchwold::bench

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/archer_rig.h"
+#include "battle/archer_wardrobe.h"
 #include "battle/arrow.h"
 #include "battle/arrow_shooting.h"
 #include "battle/hp_bar.h"
@@ -141,28 +142,6 @@ void AddAnimator(fw::GameObject& root, Character& archer) {
     archer.Animator = animator;
 }
 
-fw::Ref<fw::SpriteRenderer>* RendererField(Character& a, const std::string& bone) {
-    const std::pair<const char*, fw::Ref<fw::SpriteRenderer>*> fields[] = {{"Head", &a.SRHead},
-                                                                           {"Body", &a.SRBody},
-                                                                           {"ShoulderL", &a.SRShoulderL},
-                                                                           {"ArmL", &a.SRArmL},
-                                                                           {"ShoulderR", &a.SRShoulderR},
-                                                                           {"ArmR", &a.SRArmR},
-                                                                           {"Leg1L", &a.SRLeg1L},
-                                                                           {"Leg2L", &a.SRLeg2L},
-                                                                           {"FootL", &a.SRFootL},
-                                                                           {"Leg1R", &a.SRLeg1R},
-                                                                           {"Leg2R", &a.SRLeg2R},
-                                                                           {"FootR", &a.SRFootR},
-                                                                           {"Bow", &a.SRBow},
-                                                                           {"Hip", &a.SRHip},
-                                                                           {"FrontBody", &a.SRFrontBody}};
-    for (const auto& [name, field] : fields) {
-        if (bone == name) return field;
-    }
-    return nullptr;
-}
-
 fw::Transform* Child(const std::string& name, fw::Transform* parent, const glm::vec2& pixels) {
     fw::GameObject* o = fw::GameObject::Create(name, parent);
     o->transform()->SetLocalPosition(glm::vec3(pixels * kPx, 0.0f));
@@ -262,7 +241,8 @@ void ArcherTemplate::Assemble(Character& archer, const ArcherDef& def) {
         auto* sr = bone->gameObject()->AddComponent<fw::SpriteRenderer>();
         sr->SetSortingOrder(2 * part.order);
         if (std::string(part.node).back() == 'L') sr->SetColor(kFarShade);
-        if (auto* field = RendererField(archer, part.node)) *field = sr;
+        const ArcherWardrobe::Part* dressed = ArcherWardrobe::Find(part.node);
+        if (dressed && dressed->archer) archer.*dressed->archer = sr;
         if (part.colliderTag) bodies.emplace_back(part.node, AddLimbBody(bone, part, limbLayer));
     }
     for (const char* name : kBodyPartOrder) {

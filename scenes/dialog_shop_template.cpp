@@ -27,7 +27,7 @@ namespace {
 struct ChestOffer {
     const char* name;
     const char* sprite;
-    const char* caption;
+    std::string caption;
     int price;
     int64_t freeTime;
 };
@@ -47,7 +47,7 @@ std::vector<GoldPack> GoldPacks(const Tunables& balance) {
     return packs;
 }
 
-// The layout and the balance values are in assets/Tunables/shop.json.
+// The layout, the cards' insides and the balance values are in assets/Tunables/shop.json.
 struct ShopLayout {
     const Tunables& at = Tunables::Of(DialogShopTemplate::kTunables);
     glm::vec2 panelSize = at.Vec2("panelSize");
@@ -59,29 +59,64 @@ struct ShopLayout {
     float smallStep = at.Number("smallStep");
     float productsY = at.Number("productsY");
     float goldY = at.Number("goldY");
+    /// The size of the cards' texts: the least that still reads on a landscape phone.
+    int cardFont = at.Integer("cardFont");
     /// The gem reward's amount per advertisement.
     int freeGems = at.Integer("freeGems");
-    std::array<ChestOffer, 3> chests{{{"CommonChest", "common_closed", "COMMON",
+    std::array<ChestOffer, 3> chests{{{"CommonChest", "common_closed", at.Text("commonChestCaption"),
                                        at.Integer("commonChestGold"), at.Integer("commonChestWaitSeconds")},
-                                      {"RareChest", "rare_closed", "RARE", at.Integer("rareChestGems"),
-                                       at.Integer("rareChestWaitSeconds")},
-                                      {"LegendChest", "legend_closed", "LEGEND",
+                                      {"RareChest", "rare_closed", at.Text("rareChestCaption"),
+                                       at.Integer("rareChestGems"), at.Integer("rareChestWaitSeconds")},
+                                      {"LegendChest", "legend_closed", at.Text("legendChestCaption"),
                                        at.Integer("legendChestGems"), at.Integer("legendChestWaitSeconds")}}};
     /// Every product of the store's table that the shop sells, the starter package included.
     int productTiles = 7;
     std::vector<GoldPack> goldPacks = GoldPacks(at);
 };
 
-/// The size of the cards' texts: the least that still reads on a landscape phone.
-constexpr int kCardFont = 40;
-
 fw::GameObject* Card(const std::string& name, fw::Transform* panel, const glm::vec2& size,
                      const glm::vec2& at) {
     return MenuWidgets::Card(name, panel, size, at);
 }
 
+/// The gold caption along the top of a card of the top row.
+void Caption(fw::Transform* card, const ShopLayout& layout, const std::string& caption) {
+    MenuWidgets::Label("Caption", card, layout.at.Vec2("cardCaptionSize"),
+                       layout.at.Vec2("cardCaptionPosition"), caption, layout.cardFont, MenuWidgets::Gold())
+        ->SetBold(true);
+}
+
+/// A wide button at the foot of a card of the top row, its texts laid in by the caller.
+fw::Button* CardButton(const std::string& name, fw::Transform* card, const ShopLayout& layout,
+                       const std::string& colour) {
+    return MenuWidgets::LabelButton(name, card, layout.at.Vec2("cardButtonSize"),
+                                    layout.at.Vec2("cardButtonPosition"), colour, "", layout.cardFont);
+}
+
+/// A green button that plays an advertisement for the card's prize: a film and "FREE", over a pale
+/// shimmer when `flashing`.
+fw::Button* FreeButton(const std::string& name, fw::Transform* card, const ShopLayout& layout,
+                       bool flashing) {
+    const Tunables& at = layout.at;
+    fw::Button* button = CardButton(name, card, layout, "green");
+    if (flashing) {
+        fw::Image* flash = MenuWidgets::Picture("FlashEfffect", button->transform(), at.Vec2("flashSize"),
+                                                {0.0f, 0.0f}, "Sprites/Effects/flash");
+        auto* pulse = flash->gameObject()->AddComponent<ColorYoyoEffect>();
+        pulse->Speed = at.Number("flashPulseSpeed");
+        pulse->ToColor = fw::Color{1.0f, 1.0f, 1.0f, at.Number("flashPulseAlpha")};
+    }
+    MenuWidgets::Picture("Video", button->transform(), at.Vec2("videoIconSize"), at.Vec2("videoIconPosition"),
+                         "Sprites/UI/Icons/video");
+    MenuWidgets::Label("Text", button->transform(), at.Vec2("freeTextSize"), at.Vec2("freeTextPosition"),
+                       at.Text("freeText"), layout.cardFont)
+        ->SetBold(true);
+    return button;
+}
+
 FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float x, int type,
                            BalanceGroup& balance) {
+    const Tunables& at = layout.at;
     const bool gold = type == 0;
     fw::GameObject* card = Card(gold ? "FreeGold" : "FreeGem", panel, layout.cardSize, {x, layout.topRowY});
     auto* item = card->AddComponent<FreeRewardItem>();
@@ -89,32 +124,23 @@ FreeRewardItem* FreeReward(fw::Transform* panel, const ShopLayout& layout, float
     item->GoldIcon = balance.ImageGold;
     item->GemIcon = balance.ImageGem;
     fw::Transform* t = card->transform();
-    MenuWidgets::Label("Caption", t, {340.0f, 54.0f}, {0.0f, 155.0f}, gold ? "FREE GOLD" : "FREE GEMS",
-                       kCardFont, MenuWidgets::Gold())
-        ->SetBold(true);
-    MenuWidgets::Picture("Icon", t, {110.0f, 110.0f}, {0.0f, 70.0f},
+    Caption(t, layout, at.Text(gold ? "freeGoldCaption" : "freeGemsCaption"));
+    MenuWidgets::Picture("Icon", t, at.Vec2("freeIconSize"), at.Vec2("cardPicturePosition"),
                          gold ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
-    item->TextValue = MenuWidgets::Label("TextValue", t, {300.0f, 54.0f}, {0.0f, -15.0f}, "", kCardFont);
+    item->TextValue = MenuWidgets::Label("TextValue", t, at.Vec2("freeValueSize"),
+                                         at.Vec2("freeValuePosition"), "", layout.cardFont);
     item->TextValue->SetBold(true);
     // Clear of the button below it, descenders included ("Today's").
-    item->TextRemain = MenuWidgets::Label("TextRemain", t, {360.0f, 54.0f}, {0.0f, -68.0f}, "", kCardFont);
-    item->Button =
-        MenuWidgets::LabelButton("Button", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", kCardFont);
+    item->TextRemain = MenuWidgets::Label("TextRemain", t, at.Vec2("freeRemainSize"),
+                                          at.Vec2("freeRemainPosition"), "", layout.cardFont);
+    item->Button = FreeButton("Button", t, layout, true);
     item->Button->gameObject()->AddComponent<fw::CanvasGroup>();
-    fw::Image* flash = MenuWidgets::Picture("FlashEfffect", item->Button->transform(), {280.0f, 80.0f},
-                                            {0.0f, 0.0f}, "Sprites/Effects/flash");
-    auto* pulse = flash->gameObject()->AddComponent<ColorYoyoEffect>();
-    pulse->Speed = 0.6f;
-    pulse->ToColor = fw::Color{1.0f, 1.0f, 1.0f, 0.15f};
-    MenuWidgets::Picture("Video", item->Button->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f},
-                         "Sprites/UI/Icons/video");
-    MenuWidgets::Label("Text", item->Button->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE", kCardFont)
-        ->SetBold(true);
     if (!gold) item->SetValue(layout.freeGems);
     return item;
 }
 
 ChestItem* Chest(fw::Transform* panel, const ShopLayout& layout, float x, int type) {
+    const Tunables& at = layout.at;
     const ChestOffer& offer = layout.chests[type];
     fw::GameObject* card = Card(offer.name, panel, layout.cardSize, {x, layout.topRowY});
     auto* chest = card->AddComponent<ChestItem>();
@@ -122,69 +148,68 @@ ChestItem* Chest(fw::Transform* panel, const ShopLayout& layout, float x, int ty
     chest->Price = offer.price;
     chest->FreeTime = offer.freeTime;
     fw::Transform* t = card->transform();
-    MenuWidgets::Label("Caption", t, {340.0f, 54.0f}, {0.0f, 155.0f}, offer.caption, kCardFont,
-                       MenuWidgets::Gold())
-        ->SetBold(true);
-    MenuWidgets::Picture("ImageChest", t, {140.0f, 110.0f}, {0.0f, 70.0f},
+    Caption(t, layout, offer.caption);
+    MenuWidgets::Picture("ImageChest", t, at.Vec2("chestPictureSize"), at.Vec2("cardPicturePosition"),
                          std::string("Sprites/UI/Chest/") + offer.sprite);
     // Two lines: the words, then the time left.
-    chest->TextTime = MenuWidgets::Label("TextTime", t, {360.0f, 104.0f}, {0.0f, -42.0f}, "", kCardFont);
-    chest->ButtonBuy = MenuWidgets::LabelButton("ButtonBuy", t, {300.0f, 90.0f}, {0.0f, -140.0f},
-                                                type == 0 ? "orange" : "blue", "", kCardFont);
-    MenuWidgets::Picture("Currency", chest->ButtonBuy->transform(), {56.0f, 56.0f}, {-80.0f, 0.0f},
+    chest->TextTime = MenuWidgets::Label("TextTime", t, at.Vec2("chestTimeSize"),
+                                         at.Vec2("chestTimePosition"), "", layout.cardFont);
+    chest->ButtonBuy = CardButton("ButtonBuy", t, layout, type == 0 ? "orange" : "blue");
+    MenuWidgets::Picture("Currency", chest->ButtonBuy->transform(), at.Vec2("chestCurrencySize"),
+                         at.Vec2("chestCurrencyPosition"),
                          type == 0 ? "Sprites/UI/Currency/gold" : "Sprites/UI/Currency/gem");
-    chest->TextPrice = MenuWidgets::Label("TextPrice", chest->ButtonBuy->transform(), {170.0f, 60.0f},
-                                          {30.0f, 0.0f}, "", kCardFont);
+    chest->TextPrice =
+        MenuWidgets::Label("TextPrice", chest->ButtonBuy->transform(), at.Vec2("chestPriceSize"),
+                           at.Vec2("chestPricePosition"), "", layout.cardFont);
     chest->TextPrice->SetBold(true);
-    chest->ButtonFree =
-        MenuWidgets::LabelButton("ButtonFree", t, {300.0f, 90.0f}, {0.0f, -140.0f}, "green", "", kCardFont);
-    MenuWidgets::Picture("Video", chest->ButtonFree->transform(), {60.0f, 60.0f}, {-70.0f, 0.0f},
-                         "Sprites/UI/Icons/video");
-    MenuWidgets::Label("Text", chest->ButtonFree->transform(), {160.0f, 60.0f}, {30.0f, 0.0f}, "FREE",
-                       kCardFont)
-        ->SetBold(true);
+    chest->ButtonFree = FreeButton("ButtonFree", t, layout, false);
     return chest;
 }
 
-ProductItem* Product(fw::Transform* panel, const ShopLayout& layout, int index) {
-    const float x =
-        layout.smallStep * (static_cast<float>(index) - 0.5f * static_cast<float>(layout.productTiles - 1));
-    fw::GameObject* card =
-        Card("ProductItems[" + std::to_string(index) + "]", panel, layout.smallCard, {x, layout.productsY});
-    auto* product = card->AddComponent<ProductItem>();
-    product->Id = index;
+/// A small card of the lower rows, `field[index]` in a row of `count` centred at `y`: the currency's
+/// picture, the amount and a button the caller lays the price into.
+template <class Item>
+Item* SmallCard(const std::string& field, fw::Transform* panel, const ShopLayout& layout, int index,
+                int count, float y, const std::string& currency, const std::string& colour) {
+    const Tunables& at = layout.at;
+    const float x = layout.smallStep * (static_cast<float>(index) - 0.5f * static_cast<float>(count - 1));
+    fw::GameObject* card = Card(field + "[" + std::to_string(index) + "]", panel, layout.smallCard, {x, y});
+    auto* item = card->AddComponent<Item>();
+    item->Id = index;
     fw::Transform* t = card->transform();
-    MenuWidgets::Picture("Icon", t, {90.0f, 90.0f}, {0.0f, 68.0f}, "Sprites/UI/Currency/gem");
-    product->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 54.0f}, {0.0f, -15.0f}, "", kCardFont);
-    product->TextValue->SetBold(true);
-    product->Button =
-        MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "gold", "", kCardFont);
+    MenuWidgets::Picture("Icon", t, at.Vec2("smallIconSize"), at.Vec2("smallIconPosition"),
+                         "Sprites/UI/Currency/" + currency);
+    item->TextValue = MenuWidgets::Label("TextValue", t, at.Vec2("smallValueSize"),
+                                         at.Vec2("smallValuePosition"), "", layout.cardFont);
+    item->TextValue->SetBold(true);
+    item->Button = MenuWidgets::LabelButton("Button", t, at.Vec2("smallButtonSize"),
+                                            at.Vec2("smallButtonPosition"), colour, "", layout.cardFont);
+    return item;
+}
+
+ProductItem* Product(fw::Transform* panel, const ShopLayout& layout, int index) {
+    const Tunables& at = layout.at;
+    auto* product = SmallCard<ProductItem>("ProductItems", panel, layout, index, layout.productTiles,
+                                           layout.productsY, "gem", "gold");
     // Plain weight: "39.99 USD" in bold would not fit the tile.
-    product->TextPrice = MenuWidgets::Label("TextPrice", product->Button->transform(), {240.0f, 60.0f},
-                                            {0.0f, 0.0f}, "", kCardFont, MenuWidgets::Ink());
+    product->TextPrice =
+        MenuWidgets::Label("TextPrice", product->Button->transform(), at.Vec2("productPriceSize"),
+                           at.Vec2("productPricePosition"), "", layout.cardFont, MenuWidgets::Ink());
     return product;
 }
 
 GoldProductItem* Gold(fw::Transform* panel, const ShopLayout& layout, int index, BalanceGroup& balance) {
-    const int packs = static_cast<int>(layout.goldPacks.size());
-    const float x = layout.smallStep * (static_cast<float>(index) - 0.5f * static_cast<float>(packs - 1));
-    fw::GameObject* card =
-        Card("GoldProductItemps[" + std::to_string(index) + "]", panel, layout.smallCard, {x, layout.goldY});
-    auto* pack = card->AddComponent<GoldProductItem>();
-    pack->Id = index;
+    const Tunables& at = layout.at;
+    auto* pack =
+        SmallCard<GoldProductItem>("GoldProductItemps", panel, layout, index,
+                                   static_cast<int>(layout.goldPacks.size()), layout.goldY, "gold", "blue");
     pack->Price = layout.goldPacks[index].price;
     pack->Value = layout.goldPacks[index].value;
     pack->ImageCoin = balance.ImageGold;
-    fw::Transform* t = card->transform();
-    MenuWidgets::Picture("Icon", t, {90.0f, 90.0f}, {0.0f, 68.0f}, "Sprites/UI/Currency/gold");
-    pack->TextValue = MenuWidgets::Label("TextValue", t, {260.0f, 54.0f}, {0.0f, -15.0f}, "", kCardFont);
-    pack->TextValue->SetBold(true);
-    pack->Button =
-        MenuWidgets::LabelButton("Button", t, {250.0f, 80.0f}, {0.0f, -80.0f}, "blue", "", kCardFont);
-    MenuWidgets::Picture("Gem", pack->Button->transform(), {50.0f, 50.0f}, {-60.0f, 0.0f},
-                         "Sprites/UI/Currency/gem");
-    pack->TextPrice = MenuWidgets::Label("TextPrice", pack->Button->transform(), {140.0f, 60.0f},
-                                         {30.0f, 0.0f}, "", kCardFont);
+    MenuWidgets::Picture("Gem", pack->Button->transform(), at.Vec2("goldPackGemSize"),
+                         at.Vec2("goldPackGemPosition"), "Sprites/UI/Currency/gem");
+    pack->TextPrice = MenuWidgets::Label("TextPrice", pack->Button->transform(), at.Vec2("goldPackPriceSize"),
+                                         at.Vec2("goldPackPricePosition"), "", layout.cardFont);
     pack->TextPrice->SetBold(true);
     return pack;
 }

@@ -18,7 +18,7 @@ void RegisterGameScenes() {
     RegisterMainScene();
     RegisterPlayScene();
 
-    RegisterDialogLoadTemplate();
+    DialogLoadTemplate::Register();
     RegisterToastTemplate();
     RegisterSimulatedAdTemplates();
     RegisterMatchDialogTemplates();

@@ -40,6 +40,8 @@ fw::GameObject* BuildArrow(fw::Transform* parent) {
     body->SetMass(ProjectileTemplates::kArrowMass);
     body->SetAngularDrag(0.0f);
     body->SetFreezeRotation(true);  // the arrow turns with its velocity, not with what it grazes
+    // A rain puts a couple of hundred arrows in the air that can meet nothing but their targets.
+    body->SetBallistic(true);
     arrow->Body = body;
     auto* shaft = root->AddComponent<fw::BoxCollider2D>();
     shaft->SetSize(kShaft);

@@ -10,6 +10,7 @@
 #include "menus/dialog_armor.h"
 #include "menus/dialog_craft.h"
 #include "menus/dialog_game_over.h"
+#include "menus/dialog_load.h"
 #include "menus/dialog_manager.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
@@ -23,9 +24,11 @@
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
 #include "menus/dialog_world_map.h"
+#include "menus/screen_manager.h"
 #include "scenes/dialog_armor_template.h"
 #include "scenes/dialog_craft_template.h"
 #include "scenes/dialog_game_over_template.h"
+#include "scenes/dialog_load_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_open_chest_template.h"
@@ -78,6 +81,23 @@ Popup* Shown(const DialogManager& dialogs, const std::string& path) {
     return nullptr;
 }
 
+/// The loading overlay shows only while a scene switch runs, so it is dropped whether on screen or not:
+/// the next switch builds it from the files. One covering a switch under way is built again at once
+/// (true); not one already fading out, which would then stay for good.
+bool RebuildOverlay(DialogManager& dialogs) {
+    Popup* overlay = nullptr;
+    for (const fw::Ref<Popup>& listed : dialogs.ListDialogs) {
+        Popup* popup = listed.Get();
+        if (popup && popup->gameObject()->templatePath() == DialogLoadTemplate::kTemplate) overlay = popup;
+    }
+    if (!overlay) return false;
+    const ScreenManager* screens = GameController::ScreenManager.Get();
+    const bool covering = overlay->gameObject()->activeSelf() && screens && screens->switching();
+    fw::Destroy(overlay->gameObject());
+    if (covering) dialogs.DialogLoad()->Show();
+    return covering;
+}
+
 DriverReply Rebuild(const std::vector<std::string>& args) {
     JsonValue problems = JsonValue::Array();
     for (std::string& problem :
@@ -93,6 +113,7 @@ DriverReply Rebuild(const std::vector<std::string>& args) {
             if (Popup* fresh = dialog.open(*dialogs)) fresh->Show();
             rebuilt.Push(dialog.path);
         }
+        if (RebuildOverlay(*dialogs)) rebuilt.Push(DialogLoadTemplate::kTemplate);
     }
     JsonValue fields = JsonValue::Object();
     fields.Set("rebuilt", std::move(rebuilt));

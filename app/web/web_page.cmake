@@ -3,10 +3,11 @@
 set_target_properties(fletchwold PROPERTIES OUTPUT_NAME index SUFFIX ".js")
 set(FW_WEB_LIBRARY_FUNCS ${CMAKE_CURRENT_BINARY_DIR}/library_funcs.json)
 file(WRITE ${FW_WEB_LIBRARY_FUNCS} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
-# Scripts that run inside the module before the game starts: the saved-game store, the data folder and
-# the asset packs.
+# Scripts that run inside the module before the game starts: the saved-game store (the engine's, opened
+# under the game's name), the data folder and the asset packs.
 set(FW_WEB_PRE_JS
   ${CMAKE_SOURCE_DIR}/engine/storage/web/browser_store.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/saved_game_store.js
   ${CMAKE_CURRENT_SOURCE_DIR}/web/data_folder.js
   ${CMAKE_CURRENT_SOURCE_DIR}/web/asset_packs.js)
 set_property(TARGET fletchwold APPEND PROPERTY LINK_DEPENDS ${FW_WEB_PRE_JS})

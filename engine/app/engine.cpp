@@ -1,5 +1,6 @@
 #include "engine/app/engine.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "engine/app/time.h"
@@ -19,7 +20,11 @@ Engine::~Engine() {
     // Scenes go before the systems their components talk to (physics bodies, renderers, sounds).
     while (world_.scenes().size() > 1) world_.UnloadScene(world_.scenes().back().get());
     world_.UnloadScene(world_.persistentScene());
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty()) {
+        systemsId_ = NextSystemsId();  // no lookup may find a system that is going
+        systems_.pop_back();
+    }
+    systemsId_ = NextSystemsId();
     g_engine = nullptr;
 }
 
@@ -29,6 +34,11 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return g_engine; }
+
+uint64_t Engine::NextSystemsId() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 void Engine::Frame(float realDelta) {
     Time::BeginFrame(realDelta);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,15 +41,21 @@ class Engine {
     T* AddSystem(std::unique_ptr<T> system) {
         T* raw = system.get();
         systems_.push_back(std::move(system));
+        systemsId_ = NextSystemsId();
         return raw;
     }
     /// The first system of class T, or null.
     template <class T>
     T* GetSystem() const {
-        for (const auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        }
-        return nullptr;
+        // Asked for on every physics, render and sound call (an arrow asks for the gravity each step):
+        // the answer is kept until this engine's systems change or another engine comes.
+        struct Found {
+            uint64_t systemsId = 0;
+            T* system = nullptr;
+        };
+        thread_local Found found;
+        if (found.systemsId != systemsId_) found = Found{systemsId_, FindSystem<T>()};
+        return found.system;
     }
 
     /// Runs one frame of `realDelta` seconds (capped at 1/3 s, scaled by the time scale for game time).
@@ -64,9 +71,20 @@ class Engine {
     void RequestQuit() { quitRequested_ = true; }
 
   private:
+    /// A number never given before, for each set of systems of each engine.
+    static uint64_t NextSystemsId();
+    template <class T>
+    T* FindSystem() const {
+        for (const auto& s : systems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+
     World world_;
     SceneLoader scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    uint64_t systemsId_ = NextSystemsId();
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
 };

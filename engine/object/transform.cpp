@@ -127,6 +127,11 @@ void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = q;
     InvalidateWorld();
 }
+void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    localPosition_ = p;
+    localRotation_ = q;
+    InvalidateWorld();
+}
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 void Transform::SetLocalScale(const glm::vec3& s) {
@@ -168,7 +173,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
 
@@ -186,10 +191,20 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (inverseDirty_) {
+        worldInverse_ = glm::inverse(world);
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
+}
+
 uint64_t Transform::worldVersion() const { return worldVersion_; }
 
 void Transform::InvalidateWorld() {
     worldDirty_ = true;
+    inverseDirty_ = true;
     ++worldVersion_;
     if (!gameObject()) return;
     for (const auto& child : gameObject()->children()) child->transform()->InvalidateWorld();

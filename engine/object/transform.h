@@ -35,6 +35,8 @@ class Transform : public Component {
     void SetLocalPosition(const glm::vec3& p);
     const glm::quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& q);
+    /// Both at once, telling the descendants once.
+    void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return localScale_; }
@@ -60,7 +62,9 @@ class Transform : public Component {
     glm::vec3 TransformDirection(const glm::vec3& local) const;
 
     const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    /// Kept until the transform or an ancestor changes: placing a child in world space (a physics body
+    /// written back every step) needs its parent's.
+    const glm::mat4& worldToLocalMatrix() const;
 
     /// Increases whenever this transform's world matrix may have changed (physics follows kinematic bodies
     /// by it).
@@ -86,6 +90,8 @@ class Transform : public Component {
     friend class GameObject;
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable bool inverseDirty_ = true;
     mutable uint64_t worldVersion_ = 0;
 };
 

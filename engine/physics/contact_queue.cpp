@@ -73,6 +73,14 @@ void ContactQueue::EndContact(b2Contact* contact) {
     if (a && b) events_.push_back(Event{Kind::TriggerExit, a, b});
 }
 
+void ContactQueue::TriggerEntered(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
+    events_.push_back(Event{Kind::TriggerEnter, a, b});
+}
+
+void ContactQueue::TriggerExited(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
+    events_.push_back(Event{Kind::TriggerExit, a, b});
+}
+
 void ContactQueue::Deliver() {
     if (events_.empty()) return;
     std::vector<Event> events;

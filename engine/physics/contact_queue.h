@@ -29,6 +29,10 @@ class ContactQueue : public b2ContactListener {
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
+    /// Overlaps found outside the world (bodies in ballistic flight), delivered with the world's.
+    void TriggerEntered(const Ref<Collider2D>& a, const Ref<Collider2D>& b);
+    void TriggerExited(const Ref<Collider2D>& a, const Ref<Collider2D>& b);
+
     /// Sends the recorded messages. Handlers may change the world (destroy, disable, add bodies); what
     /// that records is delivered after the next step.
     void Deliver();

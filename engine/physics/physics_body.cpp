@@ -21,6 +21,7 @@ PhysicsBody::PhysicsBody(PhysicsSystem& system, Transform& transform, b2BodyDef 
     const Pose pose = PoseOf(transform);
     def.position = pose.position;
     def.angle = pose.angle;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = system.world().CreateBody(&def);
     version_ = transform.worldVersion();
     scale_ = pose.scale;
@@ -31,6 +32,7 @@ PhysicsBody::PhysicsBody(PhysicsSystem& system, Transform& transform, b2BodyDef 
 
 PhysicsBody::~PhysicsBody() {
     if (!system_) return;
+    system_->flights().Remove(*this);
     system_->Unregister(*this);
     system_->world().DestroyBody(body_);
 }
@@ -62,9 +64,11 @@ glm::vec2 PhysicsBody::ToBodyPoint(const Transform& transform, const glm::vec2& 
     return {p.x, p.y};
 }
 
+bool PhysicsBody::InSimulation() const { return body_ && (body_->IsEnabled() || flying()); }
+
 void PhysicsBody::SyncFromTransform() {
     // A body out of the simulation (a stuck arrow riding its limb) catches up when it comes back.
-    if (body_ && body_->IsEnabled()) Follow();
+    if (InSimulation()) Follow();
 }
 
 void PhysicsBody::Follow() {
@@ -90,7 +94,9 @@ void PhysicsBody::Follow() {
 }
 
 bool PhysicsBody::MovedBySimulation() {
-    if (!body_ || body_->GetType() == b2_staticBody || !body_->IsEnabled()) return false;
+    if (!body_ || body_->GetType() == b2_staticBody || !InSimulation()) return false;
+    // A body in flight never sleeps.
+    if (flying()) return body_->GetPosition() != shownPosition_ || body_->GetAngle() != shownAngle_;
     // The step that puts a body to sleep still moved it, so it is written once more.
     const bool awake = body_->IsAwake();
     const bool check = awake || wasAwake_;
@@ -105,7 +111,8 @@ void PhysicsBody::WriteToTransform() {
     const float angle = body_->GetAngle();
     // The local rotation that gives the world frame this angle under the parent's rotation and mirror.
     float localAngle = angle;
-    if (const Transform* parent = transform->parent()) {
+    const Transform* parent = transform->parent();
+    if (parent) {
         const glm::mat4& pm = parent->localToWorldMatrix();
         const glm::mat2 parentLinear(Column(pm, 0), Column(pm, 1));
         // Under a parent scaled to nothing no local pose can show the body; leave the transform be.
@@ -114,8 +121,9 @@ void PhysicsBody::WriteToTransform() {
         localAngle = std::atan2(-up.x, up.y);
     }
     if (transform->localScale().y < 0.0f) localAngle += b2_pi;
-    transform->SetPosition(glm::vec3(p.x, p.y, transform->position().z));
-    transform->SetLocalRotation(glm::angleAxis(localAngle, glm::vec3(0.0f, 0.0f, 1.0f)));
+    const glm::vec3 at(p.x, p.y, transform->position().z);
+    transform->SetLocalPositionAndRotation(parent ? parent->InverseTransformPoint(at) : at,
+                                           glm::angleAxis(localAngle, glm::vec3(0.0f, 0.0f, 1.0f)));
     version_ = transform->worldVersion();
     shownPosition_ = p;
     shownAngle_ = angle;

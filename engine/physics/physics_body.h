@@ -1,6 +1,7 @@
 #pragma once
 #include <box2d/box2d.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -32,11 +33,20 @@ class PhysicsBody {
 
     /// Null once the physics system is gone.
     b2Body* body() const { return body_; }
+    /// The body that made a Box2D body of the world (kept in its user data).
+    static const PhysicsBody* Of(b2Body& body) {
+        return reinterpret_cast<const PhysicsBody*>(body.GetUserData().pointer);
+    }
     PhysicsSystem* system() const { return system_; }
 
     /// Maps a point given in `transform`'s local space (this body's transform or a descendant's) into
     /// the body's frame, where shapes are defined.
     glm::vec2 ToBodyPoint(const Transform& transform, const glm::vec2& local) const;
+
+    /// In the world or in ballistic flight.
+    bool InSimulation() const;
+    /// Moved by BallisticFlight instead of the world.
+    bool flying() const { return flightIndex_ != kNotFlying; }
 
     /// Before the step: a body in the simulation follows its transform if it changed since the body
     /// last matched it.
@@ -52,6 +62,8 @@ class PhysicsBody {
 
   private:
     friend class PhysicsSystem;
+    friend class BallisticFlight;
+    static constexpr size_t kNotFlying = static_cast<size_t>(-1);
 
     struct Pose {
         b2Vec2 position;
@@ -72,6 +84,7 @@ class PhysicsBody {
     float shownAngle_ = 0.0f;
     bool wasAwake_ = true;
     size_t registryIndex_ = 0;
+    size_t flightIndex_ = kNotFlying;
 };
 
 }  // namespace fw

@@ -65,7 +65,8 @@ class NearestRayHit : public b2RayCastCallback {
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() : world_(b2Vec2(0.0f, -9.81f)), contacts_(colliders_) {
+PhysicsSystem::PhysicsSystem()
+    : world_(b2Vec2(0.0f, -9.81f)), contacts_(colliders_), flights_(world_, colliders_, layers_, contacts_) {
     world_.SetContactListener(&contacts_);
     world_.SetContactFilter(&layers_);
 }
@@ -74,6 +75,7 @@ PhysicsSystem::~PhysicsSystem() {
     // Normally the scenes are gone before the systems; whatever is left is cut loose here, so no
     // component keeps a pointer into the freed world.
     world_.SetContactListener(nullptr);
+    flights_.Clear();
     const std::vector<Collider2D*> colliders = colliders_.slots();
     for (Collider2D* collider : colliders) {
         if (collider) collider->Detach();
@@ -93,6 +95,7 @@ void PhysicsSystem::FixedStep(float dt) {
         if (collider) collider->FollowLayer();
     }
     for (PhysicsBody* body : bodies_) body->SyncFromTransform();
+    flights_.Step(dt);
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     WriteBackMovedBodies();
     contacts_.Deliver();

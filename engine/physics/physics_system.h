@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/engine_system.h"
+#include "engine/physics/ballistic_flight.h"
 #include "engine/physics/collider_registry.h"
 #include "engine/physics/contact_queue.h"
 #include "engine/physics/layer_collision_matrix.h"
@@ -19,9 +20,9 @@ class PhysicsBody;
 
 /// The engine's 2D physics: one Box2D world (1 unit = 1 metre) and its fixed step. Each fixed step:
 /// colliders whose object changed layer are refiltered, bodies whose transforms changed are moved to them,
-/// the world steps (8 velocity, 3 position iterations), bodies the simulation moved are written back to their
-/// transforms, and then the contact messages recorded during the step are delivered. Nothing is delivered
-/// from inside Box2D.
+/// the ballistic bodies find their overlaps and fly (BallisticFlight), the world steps (8 velocity, 3
+/// position iterations), bodies the simulation moved are written back to their transforms, and then the
+/// contact messages recorded during the step are delivered. Nothing is delivered from inside Box2D.
 ///
 /// Components (Rigidbody2D, the colliders) find it through the current engine and do nothing without
 /// it. Game code reaches its settings and queries through Physics2D. Main thread only.
@@ -64,6 +65,7 @@ class PhysicsSystem : public EngineSystem {
     /// For the physics components.
     b2World& world() { return world_; }
     ColliderRegistry& colliders() { return colliders_; }
+    BallisticFlight& flights() { return flights_; }
     void Register(PhysicsBody& body);
     void Unregister(PhysicsBody& body);
 
@@ -74,6 +76,7 @@ class PhysicsSystem : public EngineSystem {
     ColliderRegistry colliders_;
     LayerCollisionMatrix layers_;
     ContactQueue contacts_;
+    BallisticFlight flights_;
     std::vector<PhysicsBody*> bodies_;                 // every body that follows a transform
     std::vector<std::pair<int, PhysicsBody*>> moved_;  // scratch of WriteBackMovedBodies
 };

@@ -60,16 +60,40 @@ void Rigidbody2D::OnEnable() {
     def.gravityScale = gravityScale_;
     def.fixedRotation = freezeRotation_;
     def.bullet = bullet_;
-    def.enabled = simulated_;
+    def.enabled = simulated_ && !FliesFree();
     physicsBody_ = std::make_unique<PhysicsBody>(*system, *transform(), def, [this] { RebuildShapes(); });
+    if (FliesFree()) system->flights().Add(*physicsBody_);
     AdoptColliders();
     RefreshMass();
     if (pendingForce_ != glm::vec2(0.0f) || pendingTorque_ != 0.0f) {
-        body()->ApplyForceToCenter(b2Vec2(pendingForce_.x, pendingForce_.y), true);
-        body()->ApplyTorque(pendingTorque_, true);
+        ApplyForce(pendingForce_, pendingTorque_);
         pendingForce_ = glm::vec2(0.0f);
         pendingTorque_ = 0.0f;
     }
+}
+
+void Rigidbody2D::UpdatePresence() {
+    b2Body* b = body();
+    if (!b) return;
+    const bool flies = FliesFree();
+    const bool inWorld = simulated_ && !flies;
+    // Out of the simulation the body did not follow its transform; it starts from where that is now.
+    if ((inWorld || flies) && !physicsBody_->InSimulation()) physicsBody_->Follow();
+    BallisticFlight& flights = physicsBody_->system()->flights();
+    // Out of one before into the other, so that the overlaps of the one end before the other's begin.
+    if (!flies) flights.Remove(*physicsBody_);
+    b->SetEnabled(inWorld);
+    if (flies) flights.Add(*physicsBody_);
+}
+
+void Rigidbody2D::ApplyForce(const glm::vec2& newtons, float newtonMetres) {
+    const b2Vec2 force(newtons.x, newtons.y);
+    if (physicsBody_->flying()) {
+        physicsBody_->system()->flights().AddForce(*physicsBody_, force, newtonMetres);
+        return;
+    }
+    body()->ApplyForceToCenter(force, true);
+    body()->ApplyTorque(newtonMetres, true);
 }
 
 void Rigidbody2D::OnDisable() {
@@ -142,6 +166,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (b2Body* b = body()) {
         b->SetType(ToBox2D(type));
         RefreshMass();
+        UpdatePresence();
     }
 }
 
@@ -200,11 +225,12 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
-    b2Body* b = body();
-    if (!b) return;
-    // Out of the simulation the body did not follow its transform; it starts from where that is now.
-    if (simulated && !b->IsEnabled()) physicsBody_->Follow();
-    b->SetEnabled(simulated);
+    UpdatePresence();
+}
+
+void Rigidbody2D::SetBallistic(bool ballistic) {
+    ballistic_ = ballistic;
+    UpdatePresence();
 }
 
 void Rigidbody2D::SetBullet(bool bullet) {
@@ -222,8 +248,8 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 void Rigidbody2D::AddForce(const glm::vec2& newtons) {
     if (!Finite(newtons)) return;
-    if (b2Body* b = body()) {
-        b->ApplyForceToCenter(b2Vec2(newtons.x, newtons.y), true);
+    if (body()) {
+        ApplyForce(newtons, 0.0f);
     } else {
         pendingForce_ += newtons;
     }
@@ -231,8 +257,8 @@ void Rigidbody2D::AddForce(const glm::vec2& newtons) {
 
 void Rigidbody2D::AddTorque(float newtonMetres) {
     if (!std::isfinite(newtonMetres)) return;
-    if (b2Body* b = body()) {
-        b->ApplyTorque(newtonMetres, true);
+    if (body()) {
+        ApplyForce(glm::vec2(0.0f), newtonMetres);
     } else {
         pendingTorque_ += newtonMetres;
     }
@@ -258,6 +284,7 @@ void Rigidbody2D::Inspect(InspectWriter& out) const {
     out.Field("velocityX", v.x);
     out.Field("velocityY", v.y);
     out.Field("simulated", simulated_);
+    out.Field("ballistic", ballistic_);
     out.Field("sleeping", IsSleeping());
 }
 

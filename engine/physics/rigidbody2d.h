@@ -59,6 +59,16 @@ class Rigidbody2D : public Component {
     /// When false the body and its shapes take no part in the world and cost nothing (a stuck arrow).
     bool simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
+    /// A ballistic body flies by itself, outside the physics library's broad phase: gravity, its damping,
+    /// its velocities and the forces given it move it exactly as the world moves a dynamic body that
+    /// touches nothing, and its shapes meet the world's shapes as triggers do (enter and exit messages,
+    /// under the layer filter), pushing nothing and pushed by nothing. Nothing finds it in return: point and
+    /// ray queries and other ballistic bodies do not see it. It never sleeps and has no continuous
+    /// collision. For crowds of fast trigger projectiles, where each body in the world would cost a moving
+    /// proxy, a pair search and an island every step. Applies only while the body is dynamic and simulated;
+    /// otherwise it is an ordinary body.
+    bool ballistic() const { return ballistic_; }
+    void SetBallistic(bool ballistic);
     /// Continuous collision against other moving bodies, for fast projectiles.
     bool bullet() const { return bullet_; }
     void SetBullet(bool bullet);
@@ -88,6 +98,12 @@ class Rigidbody2D : public Component {
     /// Null when not in the world.
     b2Body* body() const;
     PhysicsBody* physicsBody() const { return physicsBody_.get(); }
+    /// In ballistic flight now (see SetBallistic).
+    bool FliesFree() const { return ballistic_ && simulated_ && type_ == RigidbodyType2D::Dynamic; }
+    /// Puts the body in the world, in flight or in neither, as its settings say.
+    void UpdatePresence();
+    /// To the world's body or to its flight.
+    void ApplyForce(const glm::vec2& newtons, float newtonMetres);
     /// Sets the shapes' density so that the body weighs `mass_`.
     void RefreshMass();
     /// Colliders below that were in the world on their own or under a farther body join this one.
@@ -103,6 +119,7 @@ class Rigidbody2D : public Component {
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     bool simulated_ = true;
+    bool ballistic_ = false;
     bool bullet_ = false;
     bool freezeRotation_ = false;
     glm::vec2 pendingForce_{0.0f};

@@ -6,16 +6,12 @@
 #include "app/app_lifecycle.h"
 #include "app/drive_clock.h"
 #include "app/driver/driver.h"
-#include "app/game_systems.h"
 #include "app/iso_date_time.h"
 #include "engine/app/engine.h"
 #include "engine/app/scene_loader.h"
-#include "engine/app/screen.h"
 #include "engine/app/time.h"
 #include "engine/object/behaviour.h"
 #include "engine/render/camera.h"
-#include "engine/render/null/null_renderer.h"
-#include "engine/storage/memory_key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -23,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "tests/support/headless_game.h"
 
 namespace fletchwold {
 namespace {
@@ -52,22 +49,17 @@ fw::GameObject* Widget(const char* name, fw::Transform* parent, glm::vec2 size) 
     return object;
 }
 
-class DriverSessionTest : public ::testing::Test {
+/// The game's engine, headless, showing a scene of its own instead of the game's, driven by a driver.
+class DriverSessionTest : public HeadlessGame {
   protected:
     DriverSessionTest() {
-        fw::Screen::SetSize(1280, 720);
-        fw::KeyValueStore::SetCurrent(&store);
-        GameSystems::AddTo(engine, fw::NullRenderer::Create(), nullptr);
         clock =
-            engine.AddSystem(std::make_unique<DriveClock>(*IsoDateTime::ParseTicks("2024-05-01T10:00:00")));
+            engine_.AddSystem(std::make_unique<DriveClock>(*IsoDateTime::ParseTicks("2024-05-01T10:00:00")));
         fw::SceneLoader::Register("DriverTest", [this](fw::Scene&) { Build(); });
-        engine.scenes().LoadNow("DriverTest");
-        driver = std::make_unique<Driver>(engine, lifecycle, clock);
+        engine_.scenes().LoadNow("DriverTest");
+        driver = std::make_unique<Driver>(engine_, lifecycle, clock);
     }
-    ~DriverSessionTest() override {
-        Driver::RegisterCommand("ads", nullptr);
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
+    ~DriverSessionTest() override { Driver::RegisterCommand("ads", nullptr); }
 
     void Build() {
         fw::GameObject* camera = fw::GameObject::Create("Main Camera");
@@ -108,14 +100,12 @@ class DriverSessionTest : public ::testing::Test {
         fw::GameObject* hubPanel = fw::GameObject::Create("Panel", hub->transform());
         fw::GameObject::Create("ButtonPlay", hubPanel->transform());
         fw::GameObject::Create("DialogTower", hubPanel->transform());
-        engine.world().DontDestroyOnLoad(hub);
+        engine_.world().DontDestroyOnLoad(hub);
     }
 
     std::string Run(const std::string& line) { return driver->Execute(line).value_or("<no answer>"); }
 
-    fw::Engine engine;
-    fw::MemoryKeyValueStore store;
-    AppLifecycle lifecycle{engine};
+    AppLifecycle lifecycle{engine_};
     DriveClock* clock = nullptr;
     std::unique_ptr<Driver> driver;
     fw::GameObject* cover = nullptr;
@@ -245,7 +235,7 @@ TEST_F(DriverSessionTest, ErrorsAreAnswersAndTheDriverGoesOn) {
 }
 
 TEST_F(DriverSessionTest, ReadsTheStoreAndWritesScreenshots) {
-    store.Set("Fletchwold", "<DataGame>\n\t\"x\"</DataGame>");
+    store_.Set("Fletchwold", "<DataGame>\n\t\"x\"</DataGame>");
     EXPECT_EQ(Run("stored Fletchwold"), R"({"ok":true,"value":"<DataGame>\n\t\"x\"</DataGame>"})");
     EXPECT_EQ(Run("stored Missing"), R"({"ok":true,"value":null})");
 

@@ -260,6 +260,34 @@ TEST_F(ArrowTest, AnArrowThatMissedEverythingIsRemovedOnceItFallsOutOfTheView) {
     EXPECT_FALSE(rising);
 }
 
+TEST_F(ArrowTest, AnArrowPastASideOfTheViewGoesOnlyWhenFlyingAway) {
+    fw::GameObject* view = fw::GameObject::Create("Camera");
+    view->SetTag("MainCamera");
+    view->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    view->AddComponent<fw::Camera>()->SetOrthographicSize(5.0f);
+    const float edge = view->GetComponent<fw::Camera>()->viewSize().x * 0.5f;
+    Character* shooter = MakeArcher(InGameType::PLAYER, 10.0f);
+    struct Case {
+        const char* name;
+        float x;
+        float vx;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"past the right side, flying on", edge + Arrow::kRemoveBesideView + 0.5f, 8.0f, true},
+        {"past the left side, flying on", -edge - Arrow::kRemoveBesideView - 0.5f, -8.0f, true},
+        {"a rain's arrow coming in from the left", -edge - Arrow::kRemoveBesideView - 0.5f, 8.0f, false},
+        {"just past the edge, where a walker still enters", edge + 1.0f, 0.5f, false},
+    };
+    std::vector<fw::Ref<Arrow>> arrows;
+    for (const Case& c : cases) {
+        arrows.emplace_back(MakeArrow(shooter->Weapons[0].Get(), 0.28f, {c.x, 2.0f, 0.0f}));
+        arrows.back()->Body->SetVelocity({c.vx, 4.0f});
+    }
+    engine_.StepFrames(10);
+    for (size_t i = 0; i < arrows.size(); ++i) EXPECT_EQ(!arrows[i], cases[i].removed) << cases[i].name;
+}
+
 TEST_F(ArrowTest, AFlyingArrowTurnsWithItsVelocityAfterItsLaunchMoment) {
     Character* shooter = MakeArcher(InGameType::PLAYER, 10.0f);
     Arrow* arrow = MakeArrow(shooter->Weapons[0].Get(), 0.28f, {0.0f, 0.0f, 0.0f});

@@ -209,16 +209,18 @@ TEST_F(CharacterControllerTest, TenDotsCoverTheFirstFortyFiveHundredthsOfTheFlig
 }
 
 TEST_F(CharacterControllerTest, TheDotsLieOnTheRealFlight) {
+    camera->SetOrthographicSize(20.0f);  // the whole flight in view: an arrow far past a side is removed
     Drag({0.0f, 0.0f}, {-2.5f, -1.5f});
     std::vector<glm::vec3> dots;
     for (const auto& dot : controller->Dots) dots.push_back(dot->transform()->position());
     Release({-2.5f, -1.5f});
     const std::vector<Arrow*> all = fw::World::Current().FindObjectsOfType<Arrow>();
     ASSERT_EQ(all.size(), 1u) << "the template stays hidden; one arrow flies";
-    const Arrow* arrow = all[0];
+    const fw::Ref<Arrow> arrow = all[0];
     // The release's frame made the first physics step; each dot is three steps further.
     for (int i = 1; i < kDots; ++i) {
         engine.StepFrames(i == 1 ? 2 : 3);
+        ASSERT_TRUE(arrow) << "dot " << i;
         EXPECT_LT(glm::distance(arrow->transform()->position(), dots[i]), 0.05f) << "dot " << i;
     }
 }

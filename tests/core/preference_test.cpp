@@ -14,6 +14,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "tests/core/used_game.h"
+#include "tests/support/game_globals.h"
 
 namespace fletchwold {
 namespace {
@@ -46,6 +47,7 @@ class RefusingStore final : public fw::KeyValueStore {
 class PreferenceTest : public ::testing::Test, public ToastSink {
   protected:
     void SetUp() override {
+        GameGlobals::Reset();
         fw::KeyValueStore::SetCurrent(&store_);
         fw::Log::SetSink([this](fw::Log::Level level, const std::string& message) {
             if (level == fw::Log::Level::Error) {
@@ -53,14 +55,8 @@ class PreferenceTest : public ::testing::Test, public ToastSink {
             }
         });
         fw::Installed<ToastSink>::Install(this);
-        Preference::ResetForTests();
     }
-    void TearDown() override {
-        fw::Installed<ToastSink>::Install(nullptr);
-        Preference::ResetForTests();
-        fw::Log::SetSink(nullptr);
-        fw::KeyValueStore::SetCurrent(nullptr);
-    }
+    void TearDown() override { GameGlobals::Reset(); }
 
     void ShowToast(const std::string& message) override { toasts_.push_back(message); }
     std::string Stored(const std::string& key) { return store_.Get(key).value_or("<none>"); }

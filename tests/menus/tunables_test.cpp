@@ -11,12 +11,15 @@
 #include "engine/object/game_object.h"
 #include "engine/object/templates.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 #include "menu_fixture.h"
 #include "menus/chest_item.h"
 #include "menus/dialog_armor.h"
 #include "menus/dialog_craft.h"
 #include "menus/dialog_game_over.h"
+#include "menus/dialog_load.h"
 #include "menus/dialog_more_energy.h"
 #include "menus/dialog_offer.h"
 #include "menus/dialog_open_chest.h"
@@ -29,9 +32,11 @@
 #include "menus/dialog_start_game.h"
 #include "menus/dialog_tower.h"
 #include "menus/dialog_world_map.h"
+#include "menus/gold_product_item.h"
 #include "scenes/dialog_armor_template.h"
 #include "scenes/dialog_craft_template.h"
 #include "scenes/dialog_game_over_template.h"
+#include "scenes/dialog_load_template.h"
 #include "scenes/dialog_more_energy_template.h"
 #include "scenes/dialog_offer_template.h"
 #include "scenes/dialog_open_chest_template.h"
@@ -58,6 +63,7 @@ class TunablesTest : public MenuFixture {
     void SetUp() override {
         MenuFixture::SetUp();
         RegisterMatchDialogTemplates();  // the battle's dialogs are built from tunables too
+        DialogLoadTemplate::Register();  // in place of the hub's stand-in
         Tunables::Reload();
     }
     void TearDown() override {
@@ -116,6 +122,12 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
          [this] { ASSERT_NE(Dialogs().DialogPropertyDetail(), nullptr); }},
         {DialogArmorTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogArmor(), nullptr); }},
         {DialogStartGameTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogStartGame(), nullptr); }},
+        {DialogLoadTemplate::kTunables,
+         [this] {
+             // The hub's start built its stand-in: build the game's own.
+             fw::Destroy(Dialogs().DialogLoad()->gameObject());
+             ASSERT_NE(Dialogs().DialogLoad(), nullptr);
+         }},
     };
     for (const auto& t : kTemplates) {
         SCOPED_TRACE(t.tunables);
@@ -134,6 +146,19 @@ TEST_F(TunablesTest, AChangedFileShowsAtTheNextBuildOfItsTemplate) {
     Tunables::Reload(
         EditedCopy(DialogShopTemplate::kTunables, "\"commonChestGold\": 1000", "\"commonChestGold\": 777"));
     EXPECT_EQ(Dialogs().DialogShop()->CommonChest->Price, 777) << "the balance values come from the file too";
+
+    fw::Destroy(Dialogs().DialogShop()->gameObject());
+    Tunables::Reload(EditedCopy(DialogShopTemplate::kTunables, "\"smallButtonPosition\": [0, -80]",
+                                "\"smallButtonPosition\": [0, -60]"));
+    const GoldProductItem* pack = Dialogs().DialogShop()->GoldProductItemps.back().Get();
+    EXPECT_EQ(fw::UI::RectOf(pack->Button->gameObject())->anchoredPosition(), glm::vec2(0.0f, -60.0f))
+        << "so do the numbers inside the cards";
+
+    fw::Destroy(Dialogs().DialogLoad()->gameObject());
+    Tunables::Reload(EditedCopy(DialogLoadTemplate::kTunables, "[128, 128]", "[200, 160]"));
+    const fw::Transform* spinner = Dialogs().DialogLoad()->Group->transform()->Find("Spinner");
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(fw::UI::RectOf(spinner->gameObject())->sizeDelta(), glm::vec2(200.0f, 160.0f));
 }
 
 // The lists a template walks by a count of the rules must not be read past their end when a file is short.
@@ -155,6 +180,13 @@ TEST_F(TunablesTest, AMissingFileIsReportedAndItsTemplateStillBuilds) {
     EXPECT_NE(Tunables::Of(DialogTowerTemplate::kTunables).problem().find("cannot be read"),
               std::string::npos);
     EXPECT_EQ(Tunables::Reload(edited_).size(), 1u) << "a reload reports the files it cannot use";
+
+    // Without its numbers the loading overlay still covers a scene switch and takes every pointer.
+    fw::Destroy(Dialogs().DialogLoad()->gameObject());
+    DialogLoad* overlay = Dialogs().DialogLoad();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->BackgroundBlur->raycastTarget());
+    EXPECT_EQ(fw::UI::RectOf(overlay->BackgroundBlur->gameObject())->anchorMax(), glm::vec2(1.0f));
 }
 
 }  // namespace

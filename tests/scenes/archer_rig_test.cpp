@@ -1,21 +1,29 @@
 // The battle archer's skeleton and the art catalogue's rig are both drawn from one table; this reads the
 // catalogue the art generator wrote and checks the archer the game builds against it, so a rig changed on
 // one side only (or a picture whose size or pivot no longer frames its collider) is caught.
+#include "battle/archer_rig.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/archer_wardrobe.h"
 #include "battle/player.h"
+#include "battle/player_ui.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/resources/sprite_catalogue.h"
+#include "engine/ui/image.h"
+#include "scenes/player_ui_figure.h"
 #include "tests/scenes/first_battle_fixture.h"
 
 namespace fletchwold {
@@ -109,6 +117,40 @@ TEST_F(ArcherRigTest, TheBattleArcherIsBuiltOnTheRigTheArtCatalogueDescribes) {
         EXPECT_LE(boxHigh.y, high.y + 1e-4f);
     }
     EXPECT_EQ(CountBones(*hero->TBody), static_cast<int>(joints.size())) << "bones the catalogue lacks";
+}
+
+// Both figures dress themselves from one table; this checks what they show against the pictures the rig
+// names, so a part dressed from another part's set, or dressed on one figure only, is caught.
+TEST_F(ArcherRigTest, TheBattleArcherAndThePortraitWearTheRigsPictureOfEveryPart) {
+    Player* hero = fw::World::Current().FindObjectOfType<Player>();
+    ASSERT_NE(hero, nullptr);
+    PlayerUI* portrait = PlayerUIFigure::Build(hero->transform(), {0.0f, 0.0f}, 1.0f);
+    for (const auto& [outfit, bow] : {std::pair{0, 0}, std::pair{4, 9}, std::pair{13, 2}}) {
+        SCOPED_TRACE(testing::Message() << "outfit " << outfit << ", bow " << bow);
+        hero->SetUpOutFit(outfit, bow);
+        portrait->SetUpOutFit(outfit, bow);
+        for (const ArcherRig::Part& part : ArcherRig::Parts()) {
+            SCOPED_TRACE(part.node);
+            const std::string picture = std::string(part.node) == "Bow"
+                                            ? "Sprites/Bow/" + std::to_string(bow)
+                                            : "Sprites/Archer/" +
+                                                  std::to_string(ArcherRig::SetOf(part.node, outfit)) + "/" +
+                                                  part.sprite;
+            const fw::SpritePtr expected = fw::Resources::LoadSprite(picture);
+            ASSERT_NE(expected, nullptr) << picture;
+            const ArcherWardrobe::Part* dressed = ArcherWardrobe::Find(part.node);
+            ASSERT_NE(dressed, nullptr);
+            ASSERT_TRUE(dressed->archer && dressed->portrait);
+            const fw::SpriteRenderer& onArcher = *(hero->*dressed->archer);
+            const fw::Image& onPortrait = *(portrait->*dressed->portrait);
+            EXPECT_EQ(onArcher.gameObject()->name(), std::string("Bone") + part.node);
+            EXPECT_EQ(onArcher.sprite(), expected) << "the battle archer";
+            EXPECT_EQ(onPortrait.gameObject()->name(), std::string("Image") + part.node);
+            EXPECT_EQ(onPortrait.sprite(), expected) << "the portrait";
+        }
+        EXPECT_EQ(portrait->ImageArrow->sprite(),
+                  fw::Resources::LoadSprite("Sprites/Arrow/" + std::to_string(bow)));
+    }
 }
 
 }  // namespace

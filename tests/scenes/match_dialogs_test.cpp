@@ -39,10 +39,7 @@ namespace {
 
 class MatchDialogsTest : public FirstBattleTest {
   protected:
-    void SetUp() override {
-        DataManager::Instance().ArcherWarning = false;
-        EnterFirstBattle(30);
-    }
+    void SetUp() override { EnterFirstBattle(30); }
 
     void Step(float seconds) { engine_.StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     static DialogManager& Dialogs() { return *GameController::DialogManager; }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/archer_rig.h"
 #include "tools/art_gen/path_builder.h"
 #include "tools/art_gen/shapes.h"
 
@@ -14,9 +13,6 @@ constexpr double kO = ArtContext::kOutline;
 constexpr double kPpu = ArtWriter::kWorldPixelsPerUnit;
 
 using fletchwold::ArcherRig;
-
-// The rig's row for an outfit picture: its drawn box and pivot.
-const ArcherRig::Part& rigPart(const char* sprite) { return *ArcherRig::FindSprite(sprite); }
 
 bool metalBody(const OutfitStyle& s) {
     return s.armour == Armour::Chain || s.armour == Armour::Plate || s.armour == Armour::Royal;
@@ -102,7 +98,7 @@ constexpr int kHeadRoom = 16;
 
 void paintHead(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    const ArcherRig::Part& part = rigPart("head");
+    const ArcherRig::Part& part = ArcherArt::rigPart("head");
     SvgDocument svg(part.width + kHeadRoom, part.height + kHeadRoom);
     svg.beginGroup("translate(" + std::to_string(kHeadRoom) + "," + std::to_string(kHeadRoom) + ")");
     if (s.tier >= 6) {
@@ -293,10 +289,10 @@ constexpr int kBodyRoom = 12;
 
 void paintBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    const ArcherRig::Part& part = rigPart("body");
+    const ArcherRig::Part& part = ArcherArt::rigPart("body");
     SvgDocument svg(part.width + kBodyRoom, part.height + kBodyRoom);
     svg.beginGroup("translate(" + std::to_string(kBodyRoom) + "," + std::to_string(kBodyRoom) + ")");
-    const double ox = 7, oy = 2;
+    const double ox = ArcherArt::kTorsoX, oy = ArcherArt::kTorsoY;
     // Quiver on the back, behind the torso, fletchings peeking over the shoulder.
     svg.beginGroup(Shapes::rotate(-28, 14, 34));
     for (double x : {9.0, 14.0, 19.0})
@@ -337,9 +333,9 @@ void paintBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
 
 void paintFrontBody(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    const ArcherRig::Part& part = rigPart("front_body");
+    const ArcherRig::Part& part = ArcherArt::rigPart("front_body");
     SvgDocument svg(part.width, part.height);
-    const double ox = 7, oy = 2;
+    const double ox = ArcherArt::kTorsoX, oy = ArcherArt::kTorsoY;
     switch (s.armour) {
         case Armour::Cloth:
         case Armour::Leather: {
@@ -420,7 +416,7 @@ void paintFrontBody(ArtContext& c, const OutfitStyle& s, const std::string& path
 
 void paintShoulder(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    const ArcherRig::Part& part = rigPart("shoulder");
+    const ArcherRig::Part& part = ArcherArt::rigPart("shoulder");
     SvgDocument svg(part.width, part.height);
     const std::string sleeve = metalBody(s) ? (plated(s) ? l.metal : c("metal_iron")) : l.tunic;
     Shapes::limb(svg, 14, 9, 14, 31, 12, sleeve, c.light(sleeve, 0.35), l.ink, kO);
@@ -451,7 +447,7 @@ void paintShoulder(ArtContext& c, const OutfitStyle& s, const std::string& path)
 
 void paintArm(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    const ArcherRig::Part& part = rigPart("arm");
+    const ArcherRig::Part& part = ArcherArt::rigPart("arm");
     SvgDocument svg(part.width, part.height);
     const std::string fore = s.tier == 0 ? l.skin : (metalBody(s) ? c("metal_iron") : l.tunic);
     Shapes::limb(svg, 12, 8, 12, 27, 10, fore, c.light(fore, 0.35), l.ink, kO);
@@ -469,7 +465,7 @@ void paintArm(ArtContext& c, const OutfitStyle& s, const std::string& path) {
 
 void paintUpperLeg(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    const ArcherRig::Part& part = rigPart("upper_leg");
+    const ArcherRig::Part& part = ArcherArt::rigPart("upper_leg");
     SvgDocument svg(part.width, part.height);
     Shapes::limb(svg, 13, 8, 13, 34, 14, l.pants, l.pantsLit, l.ink, kO);
     if (plated(s)) {
@@ -488,7 +484,7 @@ void paintUpperLeg(ArtContext& c, const OutfitStyle& s, const std::string& path)
 
 void paintLowerLeg(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    const ArcherRig::Part& part = rigPart("lower_leg");
+    const ArcherRig::Part& part = ArcherArt::rigPart("lower_leg");
     SvgDocument svg(part.width, part.height);
     Shapes::limb(svg, 12, 7, 12, 33, 12, l.pants, l.pantsLit, l.ink, kO);
     if (plated(s)) {
@@ -502,7 +498,7 @@ void paintLowerLeg(ArtContext& c, const OutfitStyle& s, const std::string& path)
 
 void paintFoot(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    const ArcherRig::Part& part = rigPart("foot");
+    const ArcherRig::Part& part = ArcherArt::rigPart("foot");
     SvgDocument svg(part.width, part.height);
     const std::string boot = l.boots;
     svg.path(PathBuilder()
@@ -525,7 +521,7 @@ void paintFoot(ArtContext& c, const OutfitStyle& s, const std::string& path) {
 
 void paintHip(ArtContext& c, const OutfitStyle& s, const std::string& path) {
     const Look l = lookOf(c, s);
-    const ArcherRig::Part& part = rigPart("hip");
+    const ArcherRig::Part& part = ArcherArt::rigPart("hip");
     SvgDocument svg(part.width, part.height);
     svg.rect(10, 4, 28, 18, 7, Paint::outlined(l.pants, l.ink, kO));
     switch (s.armour) {
@@ -574,6 +570,8 @@ void paintHip(ArtContext& c, const OutfitStyle& s, const std::string& path) {
 }
 
 }  // namespace
+
+const ArcherRig::Part& ArcherArt::rigPart(const char* sprite) { return *ArcherRig::FindSprite(sprite); }
 
 void ArcherArt::paintCuirass(ArtContext& c, SvgDocument& svg, const OutfitStyle& s, double cx, double cy,
                              double k) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/art_gen/archer_art.h"
 #include "tools/art_gen/art_writer.h"
 #include "tools/art_gen/path_builder.h"
 #include "tools/art_gen/svg_document.h"
@@ -11,11 +12,11 @@ namespace fw::tools {
 namespace {
 constexpr double kPpu = ArtWriter::kWorldPixelsPerUnit;
 
-// A war band round the head with its
-// tails streaming back, and a sash from the near shoulder to the far hip. They share the pivots of the
-// head and the body, so they sit on those parts as they move.
+// A war band round the head with its tails streaming back, and a sash from the near shoulder to the far
+// hip. Each is painted in its part's box about its pivot, so it sits on that part as it moves.
 void paintTeamBand(ArtContext& c, const std::string& path) {
-    SvgDocument svg(64, 68);
+    const fletchwold::ArcherRig::Part& head = ArcherArt::rigPart("head");
+    SvgDocument svg(head.width, head.height);
     const std::string red = c("cloth_red"), ink = c.ink(), light = c("cloth_white");
     // Tails first, behind the knot at the back of the head.
     svg.path(PathBuilder()
@@ -44,12 +45,13 @@ void paintTeamBand(ArtContext& c, const std::string& path) {
              Paint::outlined(red, ink, 3));
     svg.path(PathBuilder().moveTo(14, 22).cubicTo(24, 17, 38, 15, 50, 19).str(), Paint::line(light, 1.8));
     svg.circle(13, 23, 4, Paint::outlined(c.dark(red, 0.2), ink, 2.5));
-    c.writer.save(path, svg, 30, 61, kPpu);
+    c.writer.save(path, svg, head.pivotX, head.pivotY, kPpu);
 }
 
 void paintTeamSash(ArtContext& c, const std::string& path) {
-    SvgDocument svg(60, 62);
-    const double ox = 7, oy = 2;
+    const fletchwold::ArcherRig::Part& body = ArcherArt::rigPart("body");
+    SvgDocument svg(body.width, body.height);
+    const double ox = ArcherArt::kTorsoX, oy = ArcherArt::kTorsoY;
     const std::string red = c("cloth_red"), ink = c.ink();
     svg.path(PathBuilder()
                  .moveTo(ox + 33, oy + 8)
@@ -61,7 +63,7 @@ void paintTeamSash(ArtContext& c, const std::string& path) {
              Paint::outlined(red, ink, 2.5));
     svg.path(PathBuilder().moveTo(ox + 36, oy + 12).lineTo(ox + 17, oy + 46).str(),
              Paint::line(c("cloth_white"), 1.6));
-    c.writer.save(path, svg, ox + 25, oy + 50, kPpu);
+    c.writer.save(path, svg, body.pivotX, body.pivotY, kPpu);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 
 namespace fw {
 
-/// The game's store in the browser: the entries the page read before the game started
-/// (engine/storage/web/browser_store.js, Module.fwStore), each change written through to IndexedDB with
+/// The game's store in the browser: the entries the page read before the game started from the store it
+/// opened under its name (engine/storage/web/browser_store.js, Module.fwOpenStore and Module.fwStore;
+/// closed when the page opened none), each change written through to IndexedDB with
 /// strict durability (or to localStorage where IndexedDB is unusable). Reads are answered from memory; a
 /// write lands in memory at once and on disk within moments, the keys written together in one
 /// transaction. Values are UTF-8 text exactly as given. Main thread only.

@@ -6,9 +6,15 @@
 // carried over into IndexedDB once (the marker in the "meta" store), then removed from localStorage.
 // Module.fwStore.writable is cleared when another tab takes the game over: from then on this page writes
 // nothing, so a stale game never overwrites a newer one.
-Module.fwStore = (function () {
-  var prefix = "fletchwold/";
+//
+// The page opens the store under its own name with Module.fwOpenStore(name) before the game starts (the
+// sooner the better: opening runs beside the download of the game's code): the name is the IndexedDB
+// database's and, followed by "/", the prefix of the entries in localStorage. Without it the store stays
+// closed.
+Module.fwOpenStore = function (name) {
+  var prefix = name + "/";
   var store = {
+    name: name,
     items: new Map(),
     kind: "none",
     writable: true,
@@ -55,7 +61,7 @@ Module.fwStore = (function () {
       var done = batch;
       done.oncomplete = settled;
       done.onerror = done.onabort = function () {
-        console.warn("Fletchwold: a save could not be written: " + (done.error || "aborted"));
+        console.warn(name + ": a save could not be written: " + (done.error || "aborted"));
         settled();
       };
       Promise.resolve().then(function () { if (batch == done) batch = null; });
@@ -86,7 +92,7 @@ Module.fwStore = (function () {
       try {
         old.forEach(function (value, key) { window.localStorage.removeItem(prefix + key); });
       } catch (e) {}
-      if (moved.length) console.log("Fletchwold: carried " + moved.length + " saved entries over from localStorage");
+      if (moved.length) console.log(name + ": carried " + moved.length + " saved entries over from localStorage");
       onDone();
     };
     tx.onerror = tx.onabort = function () { onDone(); };
@@ -120,11 +126,10 @@ Module.fwStore = (function () {
     };
   }
 
-  // Opening starts as soon as the script runs, beside the download of the game's code.
   store.ready = new Promise(function (resolve) {
     var request;
     try {
-      request = indexedDB.open("fletchwold", 1);
+      request = indexedDB.open(name, 1);
     } catch (e) {
       useLocalStorage();
       resolve();
@@ -149,7 +154,7 @@ Module.fwStore = (function () {
       resolve();
     };
     request.onblocked = function () {
-      console.warn("Fletchwold: the store waits for another page of the game to close");
+      console.warn(name + ": the store waits for another page of the game to close");
     };
   });
 
@@ -160,7 +165,7 @@ Module.fwStore = (function () {
       else if (value == null) window.localStorage.removeItem(prefix + key);
       else window.localStorage.setItem(prefix + key, value);
     } catch (e) {
-      console.warn("Fletchwold: a save could not be written: " + e);
+      console.warn(name + ": a save could not be written: " + e);
       return false;
     }
     if (value == null) store.items.delete(key);
@@ -174,11 +179,12 @@ Module.fwStore = (function () {
     else store.idleCallbacks.push(callback);
   };
 
-  return store;
-})();
+  Module.fwStore = store;
+};
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  if (!Module.fwStore) return;
   addRunDependency("fw-store");
   Module.fwStore.ready.then(function () { removeRunDependency("fw-store"); });
 });
