@@ -14,8 +14,8 @@ namespace fw {
 /// when an idle frame gets to it), not when it is loaded, so start-up pays only for what its first frame
 /// shows. A texture made that way is tracked by the shared TextureCache: released when it has not been
 /// drawn for a while and room is wanted, it is made again by the same maker, by whichever comes first of
-/// its next draw and the warm-up, to which Prepare hands it back. Copies share the one texture. Main
-/// thread only.
+/// its next draw and the warm-up, to which Prepare and PrepareToDraw hand it back. Copies share the one
+/// texture. Main thread only.
 class SpriteTexture {
   public:
     using Maker = std::function<std::shared_ptr<Texture>()>;
@@ -29,7 +29,7 @@ class SpriteTexture {
     SpriteTexture(std::shared_ptr<T> texture)  // NOLINT(google-explicit-constructor)
         : SpriteTexture(Made(std::static_pointer_cast<Texture>(std::move(texture)))) {}
     /// A texture made by `make` on first use, and again after each release for room; `requeue`, if any,
-    /// hands it to the warm-up when Prepare finds it released.
+    /// hands it to the warm-up when Prepare or PrepareToDraw finds it released.
     static SpriteTexture Deferred(Maker make, Requeue requeue = {});
 
     /// The texture, made now if it was still to be made; null if there is none. Counts as a draw for
