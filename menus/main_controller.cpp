@@ -97,8 +97,10 @@ void MainController::AttachButtons() {
     });
 }
 
-float MainController::RightHiddenX() const { return Width(GroupT) - 0.5f * Width(RightT); }
-float MainController::RightShownX() const { return 0.5f * Width(GroupT) - 0.5f * Width(RightT); }
+// The column hangs from the group's right edge: shown, it ends there; hidden, it starts half the group's
+// width beyond it.
+float MainController::RightHiddenX() const { return 0.5f * Width(GroupT) - 0.5f * Width(RightT); }
+float MainController::RightShownX() const { return -0.5f * Width(RightT); }
 
 void MainController::HidePanels() {
     const float topX = TopT ? TopT->anchoredPosition().x : 0.0f;

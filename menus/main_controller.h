@@ -19,7 +19,8 @@ class PlayerUI;
 /// the equipped gear, keeps the equipment and shop badges current and opens the progression dialogs.
 class MainController : public StageController {
   public:
-    /// The top bar, the bottom bar and the right-hand button column, placed by anchored position.
+    /// The top bar, the bottom bar and the right-hand button column (anchored to the right edge), placed by
+    /// anchored position.
     fw::Ref<fw::RectTransform> TopT, BotT, RightT;
     /// The full-screen group; its width pushes the right column out of view.
     fw::Ref<fw::RectTransform> GroupT;

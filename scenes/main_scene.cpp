@@ -158,6 +158,8 @@ void BuildMainScene(fw::Scene&) {
     // Right column: the offer and the equipment again.
     fw::GameObject* column = CreateCentred("RightT", group, at.Vec2("rightSize"), at.Vec2("rightPosition"));
     menu->RightT = fw::UI::RectOf(column);
+    // Held to the right edge, so that it stays there when the window is resized with the menu open.
+    menu->RightT->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     menu->ButtonOffer = MenuWidgets::IconButton("ButtonOffer", column->transform(), sideButton,
                                                 at.Vec2("offerPosition"), "gold", "plus");
     SideCaption(menu->ButtonOffer.Get(), at.Text("offerCaption"), MenuWidgets::Gold(), 2);

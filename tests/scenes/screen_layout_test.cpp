@@ -263,8 +263,6 @@ class ScreenLayoutTest : public FirstBattleTest {
         Step(1.0f);
     }
 
-    /// `enter` (when given) opens the scene again after each resize, for a scene that places itself for
-    /// the screen it opens on.
     /// The energy countdown under a dialog's currency bar stays off the dialog's panel.
     static void ExpectCountdownOffThePanel(const Popup& dialog, const ScreenShape& shape) {
         const fw::Transform* countdown = FindBelow(*dialog.transform(), "EnergyTimeBack");
@@ -276,10 +274,10 @@ class ScreenLayoutTest : public FirstBattleTest {
             << Describe(both);
     }
 
-    void ExpectSceneFits(const char* canvasName, const std::function<void()>& enter = nullptr) {
+    /// The scene as it is, resized to every shape in turn.
+    void ExpectSceneFits(const char* canvasName) {
         for (const ScreenShape& shape : kShapes) {
             Resize(shape);
-            if (enter) enter();
             fw::GameObject* canvas = fw::World::Current().Find(canvasName, true);
             ASSERT_NE(canvas, nullptr) << canvasName;
             for (const std::string& fault : LayoutFaults(*canvas, true))
@@ -336,7 +334,8 @@ TEST_F(ScreenLayoutTest, TheMainMenuAndItsDialogsFitEveryShape) {
     // Energy below the most, so the currency bars show their countdown.
     Preference::Instance().DataGame.PlayerInfo.Energy = 3;
     Preference::Instance().DataGame.PlayerInfo.TimeEnergy = Moment::TaggedNow();
-    ExpectSceneFits("UIMain", [this] { EnterMainMenu(); });
+    EnterMainMenu();
+    ExpectSceneFits("UIMain");  // opened once: resizing the window with the menu up keeps it whole
     auto item = std::make_shared<PropertyInfo>();
     item->CharacterProperty = DataManager::Instance().CreateProperty(PropertyType::BOW, 2);
     item->Rank = 2;

@@ -118,7 +118,7 @@ void tree(ArtContext& c, SvgDocument& svg, Scenery scenery, double x, double y, 
 }
 
 void farFeatures(ArtContext& c, SvgDocument& svg, const MapTheme& t, double w, double h, NoiseSource& rng) {
-    const std::string haze = c(t.skyBottom);
+    const std::string& haze = c(t.skyBottom);
     switch (t.scenery) {
         case Scenery::Snow:
             for (int i = 0; i < 4; ++i) {

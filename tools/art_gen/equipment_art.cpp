@@ -81,8 +81,8 @@ void paintGem(ArtContext& c, SvgDocument& svg, int cut, double cx, double cy, do
 
 void EquipmentArt::drawBow(ArtContext& c, SvgDocument& svg, const BowStyle& s) {
     const std::string ink = c.ink();
-    const std::string wood = c(s.wood);
-    const std::string metal = c(s.metal);
+    const std::string& wood = c(s.wood);
+    const std::string& metal = c(s.metal);
     const std::string limb = limbPath(s.shape);
     const double width = s.shape == BowShape::Longbow ? 6.0 : 7.0;
     if (s.tier >= 6) {
@@ -118,7 +118,7 @@ void EquipmentArt::drawBow(ArtContext& c, SvgDocument& svg, const BowStyle& s) {
 
 void EquipmentArt::drawArrow(ArtContext& c, SvgDocument& svg, const BowStyle& s) {
     const std::string ink = c.ink();
-    const std::string fletch = c(s.accent);
+    const std::string& fletch = c(s.accent);
     const double cy = kArrowHeight / 2;
     if (s.tier >= 6) {
         const std::string glow =
