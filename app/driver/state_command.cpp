@@ -11,6 +11,7 @@
 #include "engine/app/engine.h"
 #include "engine/app/screen.h"
 #include "engine/object/world.h"
+#include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "menus/dialog_manager.h"
@@ -108,6 +109,12 @@ void StateCommand::Register(fw::Engine& engine) {
         fields.Set("dialogs", OpenDialogs());
         fields.Set("match", Match(world));
         fields.Set("ad", AdShowing(world));
+        // Pictures released for room that a draw had to make again: each a stall the warm-up missed.
+        const fw::TextureCache::Remakes& remade = fw::TextureCache::Shared().remadeOnDrawSoFar();
+        JsonValue remakes = JsonValue::Object();
+        remakes.Set("count", remade.count);
+        remakes.Set("ms", remade.seconds * 1000.0);
+        fields.Set("texturesRemadeOnDraw", std::move(remakes));
         fields.Set("buttons", Buttons(world));
         return DriverReply::Ok(std::move(fields));
     });

@@ -58,8 +58,10 @@ size_t TextureCache::Trim(double now, uint64_t frame) {
 }
 
 void TextureCache::NoteRemadeOnDraw(double seconds) {
-    ++remadeOnDraw_.count;
-    remadeOnDraw_.seconds += seconds;
+    for (Remakes* tally : {&remadeOnDraw_, &remadeOnDrawSoFar_}) {
+        ++tally->count;
+        tally->seconds += seconds;
+    }
 }
 
 TextureCache::Remakes TextureCache::TakeRemadeOnDraw() { return std::exchange(remadeOnDraw_, Remakes{}); }

@@ -76,6 +76,8 @@ class TextureCache {
     };
     /// The remakes on the draw since the last call.
     Remakes TakeRemadeOnDraw();
+    /// Every remake on the draw since the start (the driver's `state` reports it).
+    const Remakes& remadeOnDrawSoFar() const { return remadeOnDrawSoFar_; }
 
     size_t trackedCount() const { return entries_.size(); }
     size_t trackedBytes() const { return trackedBytes_; }
@@ -86,6 +88,7 @@ class TextureCache {
     std::list<Entry> entries_;
     size_t trackedBytes_ = 0;
     Remakes remadeOnDraw_;
+    Remakes remadeOnDrawSoFar_;
     static inline uint64_t drawing_ = 1;
 };
 
