@@ -9,27 +9,26 @@
 #include "engine/ui/ui.h"
 #include "menus/toast.h"
 #include "scenes/dialog_root.h"
+#include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
 
 namespace {
-/// The toast's layout: a pill of `panelSize` canvas units with the message inside it. The toast places
-/// the pill itself when it shows (its local y), so no position is given here.
-struct ToastLayout {
-    /// Wide enough for the longest message ("You must select 3 items same type and rank to evolution!")
-    /// on one line at a size a landscape phone still reads, and narrower than a 4:3 screen.
-    glm::vec2 panelSize{1400.0f, 104.0f};
-    glm::vec2 textInset{52.0f, 14.0f};
-    int fontSize = 40;
-    /// The pill's art is 64 units tall with round ends of 30: it is drawn at this scale so that its ends
-    /// stay round at the panel's height.
-    float backScale = 104.0f / 64.0f;
-    fw::Color textColor = fw::Color::FromBytes(0xFF, 0xF1, 0xD0);
-};
+/// The pill's art is 64 units tall with round ends of 30: it is drawn scaled to the panel's height so
+/// that its ends stay round.
+constexpr float kBackArtHeight = 64.0f;
+const fw::Color kTextColor = fw::Color::FromBytes(0xFF, 0xF1, 0xD0);
 
+// The sizes and font size are in assets/Tunables/toast.json. The panel is wide enough for the longest
+// message ("You must select 3 items same type and rank to evolution!") on one line at a size a landscape
+// phone still reads, and narrower than a 4:3 screen. The toast places the pill itself when it shows (its
+// local y), so no position is given.
 fw::GameObject* BuildToast(fw::Transform* parent) {
-    const ToastLayout layout;
+    const Tunables& at = Tunables::Of(kToastTunables);
+    const glm::vec2 panelSize = at.Vec2("panelSize");
+    // A panel of no height (its file unreadable) draws no pill rather than dividing by zero.
+    const float backScale = panelSize.y / kBackArtHeight;
     // The toast does not darken the screen nor take pointers: its dimmer is designed fully transparent.
     auto* toast = CreateDialogRoot<Toast>("Toast", parent, fw::Color::Clear());
     fw::GameObject* root = toast->gameObject();
@@ -38,10 +37,10 @@ fw::GameObject* BuildToast(fw::Transform* parent) {
     // alpha): two objects, so the animations of one never stop the other's.
     fw::GameObject* group = CreateStretched("Group", root->transform());
     toast->Group = fw::UI::RectOf(group);
-    fw::GameObject* message = CreateCentred("CanvasGroup", group->transform(), layout.panelSize);
-    fw::GameObject* back =
-        CreateCentred("ImageBack", message->transform(), layout.panelSize / layout.backScale);
-    back->transform()->SetLocalScale({layout.backScale, layout.backScale, 1.0f});
+    fw::GameObject* message = CreateCentred("CanvasGroup", group->transform(), panelSize);
+    fw::GameObject* back = CreateCentred("ImageBack", message->transform(),
+                                         backScale > 0.0f ? panelSize / backScale : glm::vec2(0.0f));
+    back->transform()->SetLocalScale({backScale, backScale, 1.0f});
     AddImage(back, "Sprites/UI/Toast/back", true)->SetRaycastTarget(false);
     auto* fading = message->AddComponent<fw::CanvasGroup>();
     fading->SetBlocksRaycasts(false);
@@ -49,8 +48,8 @@ fw::GameObject* BuildToast(fw::Transform* parent) {
     toast->CanvasGroup = fading;
 
     fw::GameObject* text = CreateStretched("Text", message->transform());
-    fw::UI::RectOf(text)->SetSizeDelta(-2.0f * layout.textInset);
-    toast->Text = AddText(text, "", layout.fontSize, layout.textColor);
+    fw::UI::RectOf(text)->SetSizeDelta(-2.0f * at.Vec2("textInset"));
+    toast->Text = AddText(text, "", at.Integer("font"), kTextColor);
     return root;
 }
 }  // namespace
