@@ -15,53 +15,34 @@
 #include "menus/armor_item.h"
 #include "menus/balance_group.h"
 #include "menus/tdialog.h"
+#include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
 
 namespace {
-/// The currency bar's layout: three pills side by side.
-struct BalanceLayout {
-    glm::vec2 pillSize{300.0f, 76.0f};
-    float pillGap = 330.0f;
-    float iconSize = 84.0f;
-    int fontSize = 40;
-    int timerFontSize = 40;
-    glm::vec2 timerSize{150.0f, 58.0f};
-    float plusSize = 56.0f;
-};
+// The currency bar's and the dialog frame's sizes, positions and font sizes are in
+// assets/Tunables/balance_group.json and dialog_frame.json, in canvas units from their parent's centre.
+const Tunables& BalanceAt() { return Tunables::Of(MenuWidgets::kBalanceTunables); }
+const Tunables& FrameAt() { return Tunables::Of(MenuWidgets::kFrameTunables); }
 
-/// Where the corner currency bar's centre sits from the screen's top-right corner.
-constexpr glm::vec2 kCornerBalance{-560.0f, -74.0f};
-/// The band at the top of the screen that the corner currency bar and its energy countdown keep: no
-/// dialog panel reaches into it.
-constexpr float kBalanceBand = 170.0f;
-/// The least room left around a shrunk dialog panel.
-constexpr float kPanelMargin = 16.0f;
-
-/// The frame of a framed dialog: bars along the panel's edges, the title on the top bar.
-struct FrameLayout {
-    float topHeight = 150.0f;
-    float bottomHeight = 70.0f;
-    float sideWidth = 56.0f;
-    int titleFontSize = 56;
-};
-
-fw::Image* Pill(const std::string& name, fw::Transform* parent, const BalanceLayout& layout, float x,
-                const std::string& currency, bool withButton, fw::Text*& text, fw::Button*& button) {
-    fw::GameObject* pill = CreateCentred(name, parent, layout.pillSize, {x, 0.0f});
+/// One of the bar's three pills, `x` from the bar's centre: the currency's icon, its amount and, when
+/// `withButton`, the button that buys more.
+fw::Image* Pill(const std::string& name, fw::Transform* parent, float x, const std::string& currency,
+                bool withButton, fw::Text*& text, fw::Button*& button) {
+    const Tunables& at = BalanceAt();
+    fw::GameObject* pill = CreateCentred(name, parent, at.Vec2("pillSize"), {x, 0.0f});
     AddImage(pill, "Sprites/UI/Balance/back", true)->SetRaycastTarget(false);
     fw::Image* icon =
-        MenuWidgets::Picture("Image" + name, pill->transform(), glm::vec2(layout.iconSize),
-                             {-0.5f * layout.pillSize.x + 10.0f, 0.0f}, "Sprites/UI/Currency/" + currency);
-    text =
-        MenuWidgets::Label("Text" + name, pill->transform(), {layout.pillSize.x - 130.0f, layout.pillSize.y},
-                           {5.0f, 0.0f}, "0", layout.fontSize);
+        MenuWidgets::Picture("Image" + name, pill->transform(), glm::vec2(at.Number("iconSize")),
+                             at.Vec2("iconPosition"), "Sprites/UI/Currency/" + currency);
+    text = MenuWidgets::Label("Text" + name, pill->transform(), at.Vec2("textSize"), at.Vec2("textPosition"),
+                              "0", at.Integer("font"));
     text->SetBold(true);
     button = nullptr;
     if (withButton) {
-        button = MenuWidgets::IconButton("Button" + name, pill->transform(), layout.plusSize,
-                                         {0.5f * layout.pillSize.x - 32.0f, 0.0f}, "green", "plus");
+        button = MenuWidgets::IconButton("Button" + name, pill->transform(), at.Number("plusSize"),
+                                         at.Vec2("plusPosition"), "green", "plus");
     }
     return icon;
 }
@@ -156,27 +137,24 @@ fw::GameObject* MenuWidgets::Card(const std::string& name, fw::Transform* parent
 }
 
 BalanceGroup* MenuWidgets::Balance(fw::Transform* parent, const glm::vec2& position, bool withButtons) {
-    const BalanceLayout layout;
-    fw::GameObject* bar =
-        CreateCentred("BalanceGroup", parent, {3.0f * layout.pillGap, layout.pillSize.y + 40.0f}, position);
+    const Tunables& at = BalanceAt();
+    const float gap = at.Number("pillGap");
+    fw::GameObject* bar = CreateCentred("BalanceGroup", parent, at.Vec2("size"), position);
     auto* balance = bar->AddComponent<BalanceGroup>();
     fw::Text* text = nullptr;
     fw::Button* button = nullptr;
-    balance->ImageGold =
-        Pill("Gold", bar->transform(), layout, -layout.pillGap, "gold", withButtons, text, button);
+    balance->ImageGold = Pill("Gold", bar->transform(), -gap, "gold", withButtons, text, button);
     balance->TextGold = text;
     balance->ButtonGold = button;
-    balance->ImageGem = Pill("Gem", bar->transform(), layout, 0.0f, "gem", withButtons, text, button);
+    balance->ImageGem = Pill("Gem", bar->transform(), 0.0f, "gem", withButtons, text, button);
     balance->TextGem = text;
     balance->ButtonGem = button;
-    balance->ImageEnergy =
-        Pill("Energy", bar->transform(), layout, layout.pillGap, "energy", withButtons, text, button);
+    balance->ImageEnergy = Pill("Energy", bar->transform(), gap, "energy", withButtons, text, button);
     balance->TextEnergy = text;
     balance->ButtonEnergy = button;
     balance->TextEnergyTime =
-        PillLabel("EnergyTimeBack", "TextEnergyTime", bar->transform(), layout.timerSize,
-                  {layout.pillGap, -0.5f * layout.pillSize.y - 0.5f * layout.timerSize.y + 4.0f}, "",
-                  layout.timerFontSize, Gold());
+        PillLabel("EnergyTimeBack", "TextEnergyTime", bar->transform(), at.Vec2("timerSize"),
+                  at.Vec2("timerPosition"), "", at.Integer("timerFont"), Gold());
     balance->EnergyTimeBack = balance->TextEnergyTime->transform()->parent()->gameObject();
     return balance;
 }
@@ -185,24 +163,28 @@ BalanceGroup* MenuWidgets::CornerBalance(fw::Transform* root, bool withButtons) 
     fw::GameObject* anchor = fw::UI::CreateObject("BalanceAnchor", root);
     fw::RectTransform* rect = fw::UI::RectOf(anchor);
     rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rect->SetAnchoredPosition(kCornerBalance);
+    // From the screen's top-right corner.
+    rect->SetAnchoredPosition(BalanceAt().Vec2("cornerPosition"));
     return Balance(anchor->transform(), {0.0f, 0.0f}, withButtons);
 }
 
 void MenuWidgets::Frame(TDialog& dialog, const std::string& title) {
-    const FrameLayout layout;
+    const Tunables& at = FrameAt();
+    const float topHeight = at.Number("topHeight");
+    const float sideWidth = at.Number("sideWidth");
     fw::Transform* panel = dialog.Group.Get();
+    // Bars along the panel's edges, the title on the top bar.
     dialog.TopT = FramePiece("TopT", panel, "Sprites/UI/Frame/top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
-                             {0.0f, layout.topHeight});
-    fw::Text* heading = Label("TextTitle", dialog.TopT->transform(), {900.0f, 80.0f}, {0.0f, 10.0f}, title,
-                              layout.titleFontSize, Gold());
+                             {0.0f, topHeight});
+    fw::Text* heading = Label("TextTitle", dialog.TopT->transform(), at.Vec2("titleSize"),
+                              at.Vec2("titlePosition"), title, at.Integer("titleFont"), Gold());
     heading->SetBold(true);
     dialog.BotT = FramePiece("BotT", panel, "Sprites/UI/Frame/bottom", {0.0f, 0.0f}, {1.0f, 0.0f},
-                             {0.5f, 0.0f}, {0.0f, layout.bottomHeight});
+                             {0.5f, 0.0f}, {0.0f, at.Number("bottomHeight")});
     dialog.LeftT = FramePiece("LeftT", panel, "Sprites/UI/Frame/left", {0.5f, 0.0f}, {0.5f, 1.0f},
-                              {0.5f, 0.5f}, {layout.sideWidth, -layout.topHeight});
+                              {0.5f, 0.5f}, {sideWidth, -topHeight});
     dialog.RightT = FramePiece("RightT", panel, "Sprites/UI/Frame/right", {0.5f, 0.0f}, {0.5f, 1.0f},
-                               {0.5f, 0.5f}, {layout.sideWidth, -layout.topHeight});
+                               {0.5f, 0.5f}, {sideWidth, -topHeight});
 }
 
 fw::Slider* MenuWidgets::Meter(const std::string& name, fw::Transform* parent, const glm::vec2& size,
@@ -250,11 +232,15 @@ ArmorItem* MenuWidgets::ItemSlot(const std::string& name, fw::Transform* parent,
 }
 
 fw::Transform* MenuWidgets::PanelPlace(fw::Transform* dialogRoot, const glm::vec2& panelSize) {
+    const Tunables& at = FrameAt();
+    // The band at the top of the screen that the corner currency bar and its energy countdown keep: no
+    // dialog panel reaches into it. The margin is the least room left around a shrunk panel.
+    const float band = at.Number("balanceBand");
     fw::GameObject* room = CreateStretched("PanelRoom", dialogRoot);
-    fw::UI::RectOf(room)->SetSizeDelta({0.0f, -kBalanceBand});
-    fw::UI::RectOf(room)->SetAnchoredPosition({0.0f, -0.5f * kBalanceBand});
+    fw::UI::RectOf(room)->SetSizeDelta({0.0f, -band});
+    fw::UI::RectOf(room)->SetAnchoredPosition({0.0f, -0.5f * band});
     fw::GameObject* fit = CreateCentred("PanelFit", room->transform(), panelSize);
-    fit->AddComponent<fw::ScaleToFit>()->margin = kPanelMargin;
+    fit->AddComponent<fw::ScaleToFit>()->margin = at.Number("panelMargin");
     return fit->transform();
 }
 

@@ -27,6 +27,11 @@ class TDialog;
 /// sizes are canvas units from the parent's centre.
 class MenuWidgets {
   public:
+    /// The tunables files of the currency bar (Tunables "balance_group") and of the dialog frame and the
+    /// panel's place under the bar (Tunables "dialog_frame").
+    static constexpr const char* kBalanceTunables = "balance_group";
+    static constexpr const char* kFrameTunables = "dialog_frame";
+
     /// Text colours of the interface.
     static fw::Color Cream() { return fw::Color::FromBytes(0xFF, 0xF1, 0xD0); }
     static fw::Color Gold() { return fw::Color::FromBytes(0xFF, 0xD5, 0x6E); }
