@@ -11,25 +11,20 @@
 #include "engine/ui/ui.h"
 #include "menus/spin_item.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
 
 namespace {
-struct SpinItemLayout {
-    glm::vec2 size{210.0f, 210.0f};
-    glm::vec2 focusSize{258.0f, 258.0f};
-    glm::vec2 iconSize{128.0f, 128.0f};
-    glm::vec2 iconPosition{0.0f, 18.0f};
-    glm::vec2 valuePosition{0.0f, -68.0f};
-    float starSize = 34.0f;
-    float starsY = -72.0f;
-    int stars = 6;
-};
+/// Star images on every tile: an item prize lights its star + 1 of them.
+constexpr int kStars = 6;
 
+// The sizes, positions, font size and caption are in assets/Tunables/spin_item.json, in canvas units
+// from the item's centre.
 fw::GameObject* BuildSpinItem(fw::Transform* parent) {
-    const SpinItemLayout layout;
-    fw::GameObject* root = CreateCentred("SpinItem", parent, layout.size);
+    const Tunables& at = Tunables::Of(SpinItemTemplate::kTunables);
+    fw::GameObject* root = CreateCentred("SpinItem", parent, at.Vec2("size"));
     auto* item = root->AddComponent<SpinItem>();
     // Everything drawn sits on the card, which the chest popup flies in as a whole.
     item->Background =
@@ -39,21 +34,21 @@ fw::GameObject* BuildSpinItem(fw::Transform* parent) {
     for (int kind = 0; kind < kSpinTypeCount; ++kind)
         item->IconSprites.push_back(
             fw::Resources::LoadSprite("Sprites/UI/Spin/icon_" + std::to_string(kind)));
-    item->ImageIcon = MenuWidgets::Picture("ImageIcon", card, layout.iconSize, layout.iconPosition,
+    item->ImageIcon = MenuWidgets::Picture("ImageIcon", card, at.Vec2("iconSize"), at.Vec2("iconPosition"),
                                            "Sprites/UI/Spin/icon_0");
     item->ImageIcon->SetPreserveAspect(true);
-    item->TextValue = MenuWidgets::Label("TextValue", card, {200.0f, 60.0f}, layout.valuePosition, "+0", 40,
-                                         MenuWidgets::Ink());
+    item->TextValue = MenuWidgets::Label("TextValue", card, at.Vec2("valueSize"), at.Vec2("valuePosition"),
+                                         at.Text("valueText"), at.Integer("valueFont"), MenuWidgets::Ink());
     item->TextValue->SetBold(true);
     item->ImageStars =
-        MenuWidgets::Stars("ImageStars", card, layout.stars, layout.starSize, {0.0f, layout.starsY});
-    item->ImageFocus =
-        MenuWidgets::Picture("ImageFocus", card, layout.focusSize, {0.0f, 0.0f}, "Sprites/UI/Spin/highlight");
+        MenuWidgets::Stars("ImageStars", card, kStars, at.Number("starSize"), at.Vec2("starsPosition"));
+    item->ImageFocus = MenuWidgets::Picture("ImageFocus", card, at.Vec2("focusSize"), {0.0f, 0.0f},
+                                            "Sprites/UI/Spin/highlight");
     item->ImageFocus->gameObject()->SetActive(false);
     return root;
 }
 }  // namespace
 
-void SpinItemTemplate::Register() { fw::Templates::Register("Prefabs/SpinItem", BuildSpinItem); }
+void SpinItemTemplate::Register() { fw::Templates::Register(kTemplate, BuildSpinItem); }
 
 }  // namespace fletchwold
