@@ -18,6 +18,7 @@
 #include "menus/screen_manager.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "scenes/prefab_controller_template.h"
+#include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 #include "services/admob_module.h"
 #include "services/ads_controller.h"
@@ -35,15 +36,8 @@ namespace {
 constexpr int kDialogCanvasOrder = 100;
 constexpr int kSplashCanvasOrder = 0;
 
-/// The splash shown for the half second the loading scene stays.
-struct SplashLayout {
-    glm::vec2 emblemSize{440.0f, 440.0f};
-    glm::vec2 emblemPosition{0.0f, 120.0f};
-    glm::vec2 titleSize{900.0f, 120.0f};
-    glm::vec2 titlePosition{0.0f, -190.0f};
-    int titleFontSize = 84;
-    fw::Color titleColor = fw::Color::FromBytes(0xFF, 0xD5, 0x6E);
-};
+/// The splash's title colour.
+const fw::Color kSplashTitleColor = fw::Color::FromBytes(0xFF, 0xD5, 0x6E);
 
 /// One service of the hub: how it is built under the hub, and how the hub finds it.
 struct HubService {
@@ -133,18 +127,20 @@ void BuildHub() {
     for (const HubService& service : services) service.build(*hub);
 }
 
+// The splash shown for the half second the loading scene stays. Its sizes, positions, font size and
+// title are in assets/Tunables/splash.json, in canvas units from the screen's centre.
 void BuildSplash() {
-    const SplashLayout layout;
+    const Tunables& at = Tunables::Of(kSplashTunables);
     fw::GameObject* canvas = fw::UI::CreateObject("UILoad");
     canvas->AddComponent<fw::Canvas>()->SetSortOrder(kSplashCanvasOrder);
     canvas->AddComponent<fw::CanvasScaler>();
     AddImage(CreateStretched("Background", canvas->transform()), "Sprites/UI/Loading/overlay", true);
     fw::GameObject* emblem =
-        CreateCentred("ImageEmblem", canvas->transform(), layout.emblemSize, layout.emblemPosition);
+        CreateCentred("ImageEmblem", canvas->transform(), at.Vec2("emblemSize"), at.Vec2("emblemPosition"));
     AddImage(emblem, "Sprites/UI/Menu/emblem", false)->SetPreserveAspect(true);
     fw::GameObject* title =
-        CreateCentred("TextTitle", canvas->transform(), layout.titleSize, layout.titlePosition);
-    AddText(title, "FLETCHWOLD", layout.titleFontSize, layout.titleColor)->SetBold(true);
+        CreateCentred("TextTitle", canvas->transform(), at.Vec2("titleSize"), at.Vec2("titlePosition"));
+    AddText(title, at.Text("title"), at.Integer("titleFont"), kSplashTitleColor)->SetBold(true);
 }
 
 void BuildLoadScene(fw::Scene&) {
