@@ -11,6 +11,7 @@
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/ads/simulated_ad_screen.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 
 namespace fletchwold {
@@ -19,17 +20,12 @@ namespace {
 /// Advertisements draw above every dialog and the loading overlay.
 constexpr int kAdCanvasOrder = 1000;
 
-struct AdLayout {
-    fw::Color screenColor = fw::Color::FromBytes(0x10, 0x14, 0x24);
-    glm::vec2 cardSize{1300.0f, 760.0f};
-    glm::vec2 titlePosition{0.0f, 250.0f};
-    glm::vec2 countdownPosition{0.0f, -250.0f};
-    float closeSize = 110.0f;
-    glm::vec2 closeInset{90.0f, 90.0f};
-    /// Canvas units per density-independent pixel of the banner (the canvas is 1280 units tall).
-    float bannerScale = 2.0f;
-    fw::Color bannerColor = fw::Color::FromBytes(0xF4, 0xF1, 0xEA);
-};
+const fw::Color kScreenColor = fw::Color::FromBytes(0x10, 0x14, 0x24);
+const fw::Color kBannerColor = fw::Color::FromBytes(0xF4, 0xF1, 0xEA);
+
+// The sizes, positions, font sizes and captions are in assets/Tunables/simulated_ad.json, in canvas
+// units from the card's or the strip's centre.
+const Tunables& At() { return Tunables::Of(kSimulatedAdTunables); }
 
 fw::GameObject* AdCanvas(const char* name, fw::Transform* parent) {
     fw::GameObject* canvas = fw::UI::CreateObject(name, parent);
@@ -39,39 +35,44 @@ fw::GameObject* AdCanvas(const char* name, fw::Transform* parent) {
 }
 
 fw::GameObject* BuildAdScreen(fw::Transform* parent) {
-    const AdLayout layout;
+    const Tunables& at = At();
     fw::GameObject* canvas = AdCanvas("SimulatedAd", parent);
     auto* screen = canvas->AddComponent<SimulatedAdScreen>();
     // A flat, opaque backdrop that takes every pointer: the game cannot be seen or touched under an ad.
-    CreateStretched("Background", canvas->transform())
-        ->AddComponent<fw::Image>()
-        ->SetColor(layout.screenColor);
-    fw::GameObject* card = MenuWidgets::Panel("Card", canvas->transform(), layout.cardSize, {0.0f, 0.0f},
-                                              "Sprites/UI/Panel/inset");
-    MenuWidgets::Picture("ImageVideo", card->transform(), {220.0f, 220.0f}, {0.0f, 20.0f},
+    CreateStretched("Background", canvas->transform())->AddComponent<fw::Image>()->SetColor(kScreenColor);
+    const glm::vec2 cardSize = at.Vec2("cardSize");
+    fw::GameObject* card =
+        MenuWidgets::Panel("Card", canvas->transform(), cardSize, {0.0f, 0.0f}, "Sprites/UI/Panel/inset");
+    MenuWidgets::Picture("ImageVideo", card->transform(), at.Vec2("videoSize"), at.Vec2("videoPosition"),
                          "Sprites/UI/Icons/video");
-    screen->TextTitle = MenuWidgets::Label("TextTitle", card->transform(), {1100.0f, 100.0f},
-                                           layout.titlePosition, "ADVERTISEMENT", 60, MenuWidgets::Ink());
+    screen->TextTitle =
+        MenuWidgets::Label("TextTitle", card->transform(), at.Vec2("titleSize"), at.Vec2("titlePosition"),
+                           at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink());
     screen->TextTitle->SetBold(true);
-    screen->TextCountdown = MenuWidgets::Label("TextCountdown", card->transform(), {1100.0f, 90.0f},
-                                               layout.countdownPosition, "", 48, MenuWidgets::Ink());
-    const glm::vec2 corner = 0.5f * layout.cardSize - layout.closeInset;
-    screen->ButtonClose =
-        MenuWidgets::IconButton("ButtonClose", card->transform(), layout.closeSize, corner, "grey", "close");
+    screen->TextCountdown =
+        MenuWidgets::Label("TextCountdown", card->transform(), at.Vec2("countdownSize"),
+                           at.Vec2("countdownPosition"), "", at.Integer("countdownFont"), MenuWidgets::Ink());
+    const glm::vec2 corner = 0.5f * cardSize - at.Vec2("closeInset");
+    screen->ButtonClose = MenuWidgets::IconButton("ButtonClose", card->transform(), at.Number("closeSize"),
+                                                  corner, "grey", "close");
     return canvas;
 }
 
 fw::GameObject* BuildBanner(fw::Transform* parent) {
-    const AdLayout layout;
+    const Tunables& at = At();
     fw::GameObject* canvas = AdCanvas("SimulatedBanner", parent);
-    const glm::vec2 size = layout.bannerScale * glm::vec2(AdNetwork::kBannerWidth, AdNetwork::kBannerHeight);
+    // The strip keeps the network's banner shape: the scale is canvas units per density-independent pixel
+    // of the banner (the canvas is 1280 units tall).
+    const glm::vec2 size =
+        at.Number("bannerScale") * glm::vec2(AdNetwork::kBannerWidth, AdNetwork::kBannerHeight);
     fw::GameObject* strip = CreateCentred("AdBanner", canvas->transform(), size);
     // Taps on the strip are not taken: the simulated banner never opens anything.
-    AddImage(strip, "Sprites/UI/Panel/inset", true, layout.bannerColor)->SetRaycastTarget(false);
-    MenuWidgets::Picture("ImageVideo", strip->transform(), {70.0f, 70.0f}, {-0.5f * size.x + 60.0f, 0.0f},
-                         "Sprites/UI/Icons/video");
-    MenuWidgets::Label("TextAd", strip->transform(), {size.x - 140.0f, size.y}, {40.0f, 0.0f},
-                       "Advertisement", 40, MenuWidgets::Ink());
+    AddImage(strip, "Sprites/UI/Panel/inset", true, kBannerColor)->SetRaycastTarget(false);
+    MenuWidgets::Picture("ImageVideo", strip->transform(), at.Vec2("bannerVideoSize"),
+                         {-0.5f * size.x + at.Number("bannerVideoInset"), 0.0f}, "Sprites/UI/Icons/video");
+    MenuWidgets::Label("TextAd", strip->transform(), {size.x - at.Number("bannerTextMargin"), size.y},
+                       at.Vec2("bannerTextPosition"), at.Text("bannerText"), at.Integer("bannerFont"),
+                       MenuWidgets::Ink());
     return canvas;
 }
 }  // namespace
