@@ -81,15 +81,20 @@ Popup* Shown(const DialogManager& dialogs, const std::string& path) {
     return nullptr;
 }
 
+/// The dialog of template `path` the registry made, shown or not, or null.
+Popup* Made(const DialogManager& dialogs, const std::string& path) {
+    for (const fw::Ref<Popup>& listed : dialogs.ListDialogs) {
+        Popup* popup = listed.Get();
+        if (popup && popup->gameObject()->templatePath() == path) return popup;
+    }
+    return nullptr;
+}
+
 /// The loading overlay shows only while a scene switch runs, so it is dropped whether on screen or not:
 /// the next switch builds it from the files. One covering a switch under way is built again at once
 /// (true); not one already fading out, which would then stay for good.
 bool RebuildOverlay(DialogManager& dialogs) {
-    Popup* overlay = nullptr;
-    for (const fw::Ref<Popup>& listed : dialogs.ListDialogs) {
-        Popup* popup = listed.Get();
-        if (popup && popup->gameObject()->templatePath() == DialogLoadTemplate::kTemplate) overlay = popup;
-    }
+    Popup* overlay = Made(dialogs, DialogLoadTemplate::kTemplate);
     if (!overlay) return false;
     const ScreenManager* screens = GameController::ScreenManager.Get();
     const bool covering = overlay->gameObject()->activeSelf() && screens && screens->switching();
@@ -114,6 +119,9 @@ DriverReply Rebuild(const std::vector<std::string>& args) {
             rebuilt.Push(dialog.path);
         }
         if (RebuildOverlay(*dialogs)) rebuilt.Push(DialogLoadTemplate::kTemplate);
+        // The toast is made once and kept: dropped (a message on screen goes with it), the next message
+        // builds it from the files.
+        if (Popup* toast = Made(*dialogs, dialogs->ToastPrefab)) fw::Destroy(toast->gameObject());
     }
     JsonValue fields = JsonValue::Object();
     fields.Set("rebuilt", std::move(rebuilt));

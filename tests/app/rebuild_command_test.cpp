@@ -43,6 +43,21 @@ TEST_F(RebuildCommandTest, AChangedLayoutNumberShowsOnTheDialogOnScreen) {
         << "a folder without the files is reported: " << answers[7];
 }
 
+// The toast is made once for the whole run: a rebuild drops it, so the next message shows the files.
+TEST_F(RebuildCommandTest, TheNextToastIsBuiltFromTheChangedFile) {
+    Run({"step 1"});
+    PassTutorial();
+    const fs::path edited =
+        EditedTunables("toast.json", "\"panelSize\": [1400, 104]", "\"panelSize\": [1000, 104]");
+
+    const auto answers =
+        Run({"step 3", "tap Button2Players", "step 0.5", "get Toast/Group/CanvasGroup",
+             "rebuild " + edited.string(), "tap Button2Players", "step 0.5", "get Toast/Group/CanvasGroup"});
+    EXPECT_TRUE(Has(answers[3], "\"rect\":[246.25,218.25,787.5,58.5]")) << answers[3];
+    EXPECT_TRUE(Has(answers[4], "\"rebuilt\":[]")) << "nothing rebuilt at once: " << answers[4];
+    EXPECT_TRUE(Has(answers[7], "\"rect\":[358.75,218.25,562.5,58.5]")) << "1000 of the 1400 wide pill";
+}
+
 // The loading overlay is on screen only during a switch: a rebuild between switches shows at the next
 // one, and a rebuild during one covers the rest of it without leaving the screen covered after.
 TEST_F(RebuildCommandTest, TheLoadingOverlayIsBuiltAgainForTheNextSwitchAndTheOneUnderWay) {

@@ -33,6 +33,7 @@
 #include "menus/dialog_tower.h"
 #include "menus/dialog_world_map.h"
 #include "menus/gold_product_item.h"
+#include "platform/ads/simulated_ad_network.h"
 #include "scenes/dialog_armor_template.h"
 #include "scenes/dialog_craft_template.h"
 #include "scenes/dialog_game_over_template.h"
@@ -51,7 +52,11 @@
 #include "scenes/dialog_world_map_template.h"
 #include "scenes/main_scene.h"
 #include "scenes/match_dialog_templates.h"
+#include "scenes/menu_widgets.h"
 #include "scenes/play_hud.h"
+#include "scenes/simulated_ad_template.h"
+#include "scenes/spin_item_template.h"
+#include "scenes/toast_template.h"
 
 namespace fletchwold {
 namespace {
@@ -128,6 +133,25 @@ TEST_F(TunablesTest, EveryTemplateReadsEveryKeyOfItsFileAndEveryKeyItReadsIsTher
              fw::Destroy(Dialogs().DialogLoad()->gameObject());
              ASSERT_NE(Dialogs().DialogLoad(), nullptr);
          }},
+        {kToastTunables,
+         [] {
+             RegisterToastTemplate();  // in place of the hub's stand-in
+             fw::Destroy(fw::Instantiate("Prefabs/Toast", nullptr));
+         }},
+        {MenuWidgets::kFrameTunables, [this] { ASSERT_NE(Dialogs().DialogArmor(), nullptr); }},
+        // The menu's bar is the one with the buttons that buy more.
+        {MenuWidgets::kBalanceTunables,
+         [this] {
+             RegisterMainScene();
+             ASSERT_TRUE(engine_.scenes().LoadNow("Main"));
+         }},
+        {SpinItemTemplate::kTunables, [this] { ASSERT_NE(Dialogs().DialogSpin(), nullptr); }},
+        {kSimulatedAdTunables,
+         [] {
+             RegisterSimulatedAdTemplates();
+             fw::Destroy(fw::Instantiate(SimulatedAdNetwork::kScreenTemplate, nullptr));
+             fw::Destroy(fw::Instantiate(SimulatedAdNetwork::kBannerTemplate, nullptr));
+         }},
     };
     for (const auto& t : kTemplates) {
         SCOPED_TRACE(t.tunables);
@@ -159,6 +183,18 @@ TEST_F(TunablesTest, AChangedFileShowsAtTheNextBuildOfItsTemplate) {
     const fw::Transform* spinner = Dialogs().DialogLoad()->Group->transform()->Find("Spinner");
     ASSERT_NE(spinner, nullptr);
     EXPECT_EQ(fw::UI::RectOf(spinner->gameObject())->sizeDelta(), glm::vec2(200.0f, 160.0f));
+
+    // A taller toast scales its pill's art up with it, so the pill's ends stay round.
+    RegisterToastTemplate();
+    Tunables::Reload(EditedCopy(kToastTunables, "[1400, 104]", "[1400, 128]"));
+    fw::GameObject* toast = fw::Instantiate("Prefabs/Toast", nullptr);
+    const fw::Transform* group = toast->transform()->Find("Group");
+    const fw::Transform* message = group ? group->Find("CanvasGroup") : nullptr;
+    const fw::Transform* back = message ? message->Find("ImageBack") : nullptr;
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->localScale(), glm::vec3(2.0f, 2.0f, 1.0f));
+    EXPECT_EQ(fw::UI::RectOf(back->gameObject())->sizeDelta(), glm::vec2(700.0f, 64.0f));
+    fw::Destroy(toast);
 }
 
 // The lists a template walks by a count of the rules must not be read past their end when a file is short.

@@ -25,6 +25,7 @@
 #include "menus/screen_manager.h"
 #include "menus/toast.h"
 #include "scenes/game_scenes.h"
+#include "scenes/tunables.h"
 #include "tests/support/game_globals.h"
 
 namespace fletchwold {
@@ -88,6 +89,14 @@ TEST_F(LoadSceneTest, TheOverlayAndToastTemplatesLinkTheirPartsAndArt) {
     ASSERT_TRUE(toast->Text);
     EXPECT_FALSE(toast->CanvasGroup->blocksRaycasts());
     EXPECT_FALSE(toast->BackgroundBlur->raycastTarget());
+}
+
+// A key nobody reads is a number someone edits in vain; a key read but absent builds with a zero.
+TEST_F(LoadSceneTest, TheSplashReadsEveryKeyOfItsTunablesFileAndEveryKeyItReadsIsThere) {
+    const Tunables& splash = Tunables::Of(kSplashTunables);
+    EXPECT_EQ(splash.problem(), "");
+    EXPECT_EQ(splash.UnreadKeys(), std::vector<std::string>());
+    EXPECT_EQ(splash.MissingKeys(), std::vector<std::string>());
 }
 
 TEST_F(LoadSceneTest, TheRulesToastsShowOnTheGamesToast) {
