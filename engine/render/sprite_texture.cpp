@@ -1,8 +1,8 @@
 #include "engine/render/sprite_texture.h"
 
-#include <chrono>
 #include <utility>
 
+#include "engine/app/stopwatch.h"
 #include "engine/app/time.h"
 
 namespace fw {
@@ -67,10 +67,9 @@ Texture* SpriteTexture::get() const {
         slot_->make = nullptr;
         // A released one counts whether or not it was handed to the warm-up: this draw came first.
         const bool released = slot_->released;
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch making;
         std::shared_ptr<Texture> made = make();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = making.seconds();
         slot_->Keep(std::move(made), seconds);
         if (released) TextureCache::Shared().NoteRemadeOnDraw(seconds);
     } else if (slot_->cached && slot_->drawnIn != TextureCache::drawing()) {

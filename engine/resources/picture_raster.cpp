@@ -3,21 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <chrono>
 #include <utility>
 
 #include "engine/app/log.h"
+#include "engine/app/stopwatch.h"
 #include "engine/render/render_system.h"
 
 namespace fw {
-
-namespace {
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-}  // namespace
 
 PictureRaster::PictureRaster(std::weak_ptr<const Sprite> sprite, std::string file, glm::ivec2 size,
                              uint64_t rendererSerial)
@@ -28,18 +20,18 @@ PictureRaster::~PictureRaster() {
 }
 
 void PictureRaster::Read() {
-    const Clock::time_point start = Clock::now();
+    const Stopwatch read;
     surface_ = ReadSurface(file_, size_, error_);
-    readSeconds_ = SecondsSince(start);
+    readSeconds_ = read.seconds();
 }
 
 void PictureRaster::Upload() {
     const SpritePtr sprite = sprite_.lock();
     if (!sprite || !sprite->texture.pending()) return;  // gone, or drawn and made already
-    const Clock::time_point start = Clock::now();
+    const Stopwatch upload;
     std::shared_ptr<Texture> texture = MakeTexture(surface_, file_, error_, rendererSerial_);
     // What a draw would wait for to make it again: the read and the upload.
-    sprite->texture.Fulfil(std::move(texture), readSeconds_ + SecondsSince(start));
+    sprite->texture.Fulfil(std::move(texture), readSeconds_ + upload.seconds());
 }
 
 SDL_Surface* PictureRaster::ReadSurface(const std::string& file, glm::ivec2 size, std::string& error) {

@@ -1,19 +1,11 @@
 #include "engine/resources/texture_warmup.h"
 
 #include <algorithm>
-#include <chrono>
 
+#include "engine/app/stopwatch.h"
 #include "engine/resources/resources.h"
 
 namespace fw {
-
-namespace {
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-}  // namespace
 
 void TextureWarmup::AfterUpdate(float /*dt*/, float /*unscaledDt*/) {
     std::vector<std::unique_ptr<PictureRaster>> due = Resources::TakeDuePictures();
@@ -55,7 +47,7 @@ void TextureWarmup::StartBatch() {
 }
 
 void TextureWarmup::UploadWithinBudget() {
-    const Clock::time_point start = Clock::now();
+    const Stopwatch frame;
     bool first = true;
     while (!ready_.empty()) {
         PictureRaster& next = *ready_.front();
@@ -64,10 +56,10 @@ void TextureWarmup::UploadWithinBudget() {
         // longer than the average, and the budget is a bound, not a target.
         const double expected = 2.0 * rate * static_cast<double>(next.pixels());
         // At least one a frame, so the warm-up always moves on.
-        if (!first && SecondsSince(start) + expected > 0.75 * kBudget) break;
-        const Clock::time_point upload = Clock::now();
+        if (!first && frame.seconds() + expected > 0.75 * kBudget) break;
+        const Stopwatch upload;
         next.Upload();
-        uploadSeconds_ += SecondsSince(upload);
+        uploadSeconds_ += upload.seconds();
         uploadedPixels_ += next.pixels();
         ready_.pop_front();
         first = false;
