@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
+#include <string>
 
 namespace fw {
 namespace {
@@ -12,6 +12,11 @@ constexpr std::string_view kCapture = "OggS";
 constexpr size_t kGranuleAt = 6;
 constexpr size_t kSegmentCountAt = 26;
 constexpr size_t kHeaderSize = 27;
+/// The most a page can be: its header, 255 segment sizes and 255 segments of 255 bytes. The last page
+/// starts within this many bytes of the end.
+constexpr size_t kLargestPage = kHeaderSize + 255 + 255 * 255;
+/// The first page as far as the identification packet's rate: the header, its segment table, the packet.
+constexpr size_t kFirstPageNeeded = kHeaderSize + 255 + 16;
 
 uint64_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
     uint64_t value = 0;
@@ -41,10 +46,19 @@ double OggVorbisLength::Seconds(std::string_view bytes) {
 }
 
 double OggVorbisLength::FileSeconds(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return -1.0;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Seconds(bytes);
+    const auto size = static_cast<size_t>(in.tellg());
+    // Only the first page and the last one count: a long piece of music is read at its two ends.
+    const auto read = [&in](size_t from, size_t count) {
+        std::string bytes(count, '\0');
+        in.seekg(static_cast<std::streamoff>(from));
+        in.read(bytes.data(), static_cast<std::streamsize>(count));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+        return bytes;
+    };
+    if (size <= kFirstPageNeeded + kLargestPage) return Seconds(read(0, size));
+    return Seconds(read(0, kFirstPageNeeded) + read(size - kLargestPage, kLargestPage));
 }
 
 }  // namespace fw

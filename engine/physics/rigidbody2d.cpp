@@ -62,7 +62,7 @@ void Rigidbody2D::OnEnable() {
     def.bullet = bullet_;
     def.enabled = simulated_ && !FliesFree();
     physicsBody_ = std::make_unique<PhysicsBody>(*system, *transform(), def, [this] { RebuildShapes(); });
-    if (FliesFree()) system->flights().Add(*physicsBody_);
+    UpdatePresence();  // into its flight, if it flies
     AdoptColliders();
     RefreshMass();
     if (pendingForce_ != glm::vec2(0.0f) || pendingTorque_ != 0.0f) {

@@ -28,7 +28,7 @@ void SpriteTexture::Slot::Keep(std::shared_ptr<Texture> made, double makeSeconds
 void SpriteTexture::Slot::Release() {
     cached.reset();  // the cache has let go of the entry already
     texture.reset();
-    make = remake;
+    toMake = static_cast<bool>(remake);
     released = true;
     requeued = false;
     requeuedThisFrame = false;
@@ -53,22 +53,21 @@ SpriteTexture SpriteTexture::Made(std::shared_ptr<Texture> texture) {
 SpriteTexture SpriteTexture::Deferred(Maker make, Requeue requeue) {
     SpriteTexture deferred;
     deferred.slot_ = std::make_shared<Slot>();
-    deferred.slot_->remake = make;
-    deferred.slot_->make = std::move(make);
+    deferred.slot_->toMake = static_cast<bool>(make);
+    deferred.slot_->remake = std::move(make);
     deferred.slot_->requeue = std::move(requeue);
     return deferred;
 }
 
 Texture* SpriteTexture::get() const {
     if (!slot_) return nullptr;
-    if (slot_->make) {
-        // Taken out first: a maker runs once, even if it makes nothing.
-        Maker make = std::move(slot_->make);
-        slot_->make = nullptr;
+    if (slot_->toMake) {
+        // Cleared first: a maker runs once, even if it makes nothing.
+        slot_->toMake = false;
         // A released one counts whether or not it was handed to the warm-up: this draw came first.
         const bool released = slot_->released;
         const Stopwatch making;
-        std::shared_ptr<Texture> made = make();
+        std::shared_ptr<Texture> made = slot_->remake();
         const double seconds = making.seconds();
         slot_->Keep(std::move(made), seconds);
         if (released) TextureCache::Shared().NoteRemadeOnDraw(seconds);
@@ -79,11 +78,11 @@ Texture* SpriteTexture::get() const {
     return slot_->texture.get();
 }
 
-bool SpriteTexture::pending() const { return slot_ && slot_->make; }
+bool SpriteTexture::pending() const { return slot_ && slot_->toMake; }
 
 void SpriteTexture::Fulfil(std::shared_ptr<Texture> texture, double makeSeconds) const {
     if (!pending()) return;
-    slot_->make = nullptr;
+    slot_->toMake = false;
     slot_->Keep(std::move(texture), makeSeconds);
 }
 

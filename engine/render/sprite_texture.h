@@ -65,8 +65,8 @@ class SpriteTexture {
         void HandBack(bool thisFrame);
 
         std::shared_ptr<Texture> texture;
-        Maker make;    ///< set while the texture is to be made
-        Maker remake;  ///< what makes it again after a release; empty for a texture given made
+        Maker remake;         ///< what makes it (again, after a release); empty for a texture given made
+        bool toMake = false;  ///< the texture is to be made
         Requeue requeue;
         std::optional<TextureCache::Handle> cached;
         uint64_t drawnIn = 0;            ///< the TextureCache::drawing() of its last draw

@@ -150,15 +150,11 @@ SpritePtr MakeSprite(const std::string& resourcePath, const std::string& file, R
         sprite->region = {0, 0, entry->size.x, entry->size.y};
         if (system == nullptr) return sprite;  // the size is all a headless run needs
         if (entry->size.x > 0 && entry->size.y > 0) {
-            const glm::ivec2 size = entry->size;
-            const uint64_t serial = system->serial();
-            const std::weak_ptr<const Sprite> weak = sprite;
+            const PendingPicture picture{sprite, file, entry->size, system->serial()};
             sprite->texture = SpriteTexture::Deferred(
-                [file, size, serial] { return Rasterize(file, size, serial); },
-                [weak, file, size, serial](bool thisFrame) {
-                    (thisFrame ? state().due : state().wanted).push_back({weak, file, size, serial});
-                });
-            state().pending.push_back({sprite, file, size, serial});
+                [picture] { return Rasterize(picture.file, picture.size, picture.rendererSerial); },
+                [picture](bool thisFrame) { (thisFrame ? state().due : state().wanted).push_back(picture); });
+            state().pending.push_back(picture);
             return sprite;
         }
     }

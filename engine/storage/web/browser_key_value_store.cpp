@@ -54,9 +54,8 @@ BrowserKeyValueStore::BrowserKeyValueStore() : open_(fw_store_is_open() != 0) {}
 
 std::optional<std::string> BrowserKeyValueStore::Get(std::string_view key) {
     if (!open_) return std::nullopt;
-    const std::string item(key);
     int length = 0;
-    char* value = fw_store_get(item.data(), static_cast<int>(item.size()), &length);
+    char* value = fw_store_get(key.data(), static_cast<int>(key.size()), &length);
     if (!value) return std::nullopt;
     std::string out(value, static_cast<size_t>(length));
     std::free(value);

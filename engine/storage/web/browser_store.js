@@ -14,7 +14,6 @@
 Module.fwOpenStore = function (name) {
   var prefix = name + "/";
   var store = {
-    name: name,
     items: new Map(),
     kind: "none",
     writable: true,

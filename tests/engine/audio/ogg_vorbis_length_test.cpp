@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fw {
@@ -46,6 +48,21 @@ TEST(OggVorbisLengthTest, RefusesWhatIsNoVorbisStream) {
     };
     for (const auto& c : cases) EXPECT_LT(OggVorbisLength::Seconds(c.bytes), 0.0) << c.what;
     EXPECT_DOUBLE_EQ(OggVorbisLength::Seconds(good), 1.0);
+}
+
+TEST(OggVorbisLengthTest, AFileReadsAsItsBytesDo) {
+    // A long piece (its last page far from its first) and a short one.
+    std::string longStream = Page(0, Identification(44100));
+    for (uint64_t page = 1; page <= 600; ++page) longStream += Page(page * 2205, std::string(200, 'a'));
+    const std::string shortStream = Page(0, Identification(22050)) + Page(22050, "audio");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "fw_ogg_length_test.ogg";
+    for (const std::string& stream : {longStream, shortStream}) {
+        std::ofstream(file, std::ios::binary) << stream;
+        EXPECT_DOUBLE_EQ(OggVorbisLength::FileSeconds(file.string()), OggVorbisLength::Seconds(stream));
+    }
+    EXPECT_DOUBLE_EQ(OggVorbisLength::Seconds(longStream), 30.0);
+    std::filesystem::remove(file);
+    EXPECT_LT(OggVorbisLength::FileSeconds(file.string()), 0.0) << "no file";
 }
 
 }  // namespace
