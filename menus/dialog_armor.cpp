@@ -126,6 +126,7 @@ void DialogArmor::AddTiles() {
         tile->gameObject()->SetActive(!item->InUse);
         ListArmorItems.emplace_back(tile);
     }
+    _tilesChanged = true;
 }
 
 void DialogArmor::Update() {
@@ -134,8 +135,11 @@ void DialogArmor::Update() {
     const fw::Transform* view = PropertyParent->parent();
     auto* scroll = view ? view->gameObject()->GetComponent<fw::ScrollRect>() : nullptr;
     if (!scroll || !scroll->viewport()) return;
-    // Laid out now, so a page built this frame already counts.
-    if (auto* grid = PropertyParent->gameObject()->GetComponent<fw::GridLayoutGroup>()) grid->Layout();
+    // Laid out now, so a page built this frame already counts; otherwise last frame's layout stands.
+    if (_tilesChanged) {
+        if (auto* grid = PropertyParent->gameObject()->GetComponent<fw::GridLayoutGroup>()) grid->Layout();
+        _tilesChanged = false;
+    }
     const float viewHeight = scroll->viewport()->rect().height;
     const float below = scroll->normalizedPosition().y * (PropertyParent->rect().height - viewHeight);
     if (below < viewHeight) AddTiles();
@@ -150,6 +154,7 @@ void DialogArmor::RefeshInfo() {
         tile->RefeshInfo();
         tile->gameObject()->SetActive(!tile->PropertyInfo->InUse);
     }
+    _tilesChanged = true;
     // The worn items may be further down the list than the tiles built so far.
     for (const auto& item : Player().PropertyInfo) CheckInUseArmor(item);
     const PlayerInfo& player = Player();

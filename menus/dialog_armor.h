@@ -65,6 +65,9 @@ class DialogArmor : public TDialog {
     void ClearList();
     /// Items of the inventory (in list order) that have a tile.
     size_t _listed = 0;
+    /// Tiles were built or shown/hidden since the grid last laid them out: the paging check needs this
+    /// frame's height, the grid's own layout comes only after the updates.
+    bool _tilesChanged = false;
 };
 
 }  // namespace fletchwold
