@@ -80,17 +80,25 @@ Popup* DialogManager::TopDialog() const {
     return top;
 }
 
-bool DialogManager::OnBackButton() {
-    fw::Button* button = nullptr;
-    if (const Popup* top = TopDialog()) {
-        button = DialogBackButton::Of(*top);
-    } else if (const auto* screen = fw::World::Current().FindObjectOfType<UIPlay>()) {
-        const fletchwold::PlayController* match = screen->PlayController.Get();
-        if (match && match->GameStatus == GameStatus::PLAY) button = screen->ButtonPause.Get();
-    }
+namespace {
+
+bool Press(fw::Button* button) {
     if (!button || !button->IsInteractable()) return false;
     button->onClick().Invoke();
     return true;
+}
+
+}  // namespace
+
+bool DialogManager::OnBackButton() {
+    if (const Popup* top = TopDialog()) return Press(DialogBackButton::Of(*top));
+    return PauseBattle();
+}
+
+bool DialogManager::PauseBattle() const {
+    const fletchwold::PlayController* match = PlayController();
+    if (!match || match->GameStatus != GameStatus::PLAY || !match->UIPlay) return false;
+    return Press(match->UIPlay->ButtonPause.Get());
 }
 
 void DialogManager::Update() {

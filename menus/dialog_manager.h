@@ -107,6 +107,9 @@ class DialogManager : public BaseController {
     /// not interactable (a spinning wheel's close) or there is none (the loading overlay, the main
     /// menu). Returns whether a button was pressed.
     bool OnBackButton();
+    /// Presses the battle's pause button as a tap would, when a battle is running and the button is
+    /// interactable. Returns whether it was pressed.
+    bool PauseBattle() const;
 
     // Cached dialogs (two are public, as other screens read them directly).
     fw::Ref<fletchwold::DialogArmor> _dialogArmor;

@@ -9,13 +9,10 @@
 #include "app/driver/command_parser.h"
 #include "app/driver/driver.h"
 #include "app/driver/driver_reply.h"
-#include "battle/play_controller.h"
-#include "battle/ui_play.h"
 #include "core/game_controller.h"
 #include "engine/app/engine.h"
 #include "engine/input/input.h"
-#include "engine/object/game_object.h"
-#include "engine/ui/button.h"
+#include "menus/dialog_manager.h"
 #include "services/audio_controller.h"
 
 namespace fletchwold {
@@ -92,20 +89,11 @@ void WebPage::SetHeldUpright(bool upright) {
     if (!g_page || g_page->stopped_ || g_page->frozen_ == upright) return;
     g_page->frozen_ = upright;
     if (upright) {
-        g_page->PauseBattle();
+        if (const DialogManager* dialogs = GameController::DialogManager.Get()) dialogs->PauseBattle();
     } else {
         // Touches made on the hint are not the game's, and the time behind it is not played.
         SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
         g_page->lastFrameStart_ = 0.0;
-    }
-}
-
-void WebPage::PauseBattle() {
-    auto* match = engine_.world().FindObjectOfType<PlayController>();
-    if (!match || match->GameStatus != GameStatus::PLAY || !match->UIPlay) return;
-    fw::Button* button = match->UIPlay->ButtonPause.Get();
-    if (button && button->gameObject()->activeInHierarchy() && button->IsInteractable()) {
-        button->onClick().Invoke();
     }
 }
 

@@ -48,7 +48,6 @@ class WebPage {
   private:
     WebPage(fw::Engine& engine, AppLifecycle& lifecycle, std::function<void(float)> frame);
     static void OnAnimationFrame(void* self);
-    void PauseBattle();
     static int OnEvent(void* self, SDL_Event* event);
 
     fw::Engine& engine_;
