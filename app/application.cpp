@@ -174,7 +174,7 @@ bool Application::LockDataFolder() {
 
 #ifdef __EMSCRIPTEN__
 void Application::OpenStore() {
-    // The page tells the player too (app/web/shell.html).
+    // The page tells the player too (app/web/index.html, #notice).
     auto store = std::make_unique<fw::BrowserKeyValueStore>();
     if (!store->IsOpen()) {
         fw::Log::Error("the browser keeps no storage for this page; nothing will be kept after this visit");
