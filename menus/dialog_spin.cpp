@@ -20,6 +20,7 @@
 #include "menus/dialog_game_over.h"
 #include "menus/dialog_manager.h"
 #include "menus/menu_services.h"
+#include "menus/pop_effect.h"
 #include "menus/screen_manager.h"
 #include "menus/spin_item.h"
 
@@ -195,9 +196,7 @@ void DialogSpin::ShowWon(int index) {
     text->transform()->parent()->gameObject()->SetActive(tile != nullptr);
     if (!tile) return;
     text->SetText(WonText(*tile, index));
-    fw::Transform* line = text->transform()->parent();
-    line->SetLocalScale(glm::vec3(kPulseScale));
-    fw::DOScale(line, 1.0f, kPulseSeconds).SetEase(fw::Ease::OutBack);
+    PopEffect::Play(text->transform()->parent(), kPulseScale, kPulseSeconds);
 }
 
 void DialogSpin::FitPanel(bool full) {

@@ -6,11 +6,11 @@
 
 namespace fletchwold {
 
-void PopEffect::Play(fw::Transform* target) {
+void PopEffect::Play(fw::Transform* target, float peakScale, float seconds) {
     if (!target) return;
     fw::Tweens::Kill(target);
-    target->SetLocalScale(glm::vec3(kPeakScale));
-    fw::DOScale(target, 1.0f, kSeconds).SetEase(fw::Ease::OutBack);
+    target->SetLocalScale(glm::vec3(peakScale));
+    fw::DOScale(target, 1.0f, seconds).SetEase(fw::Ease::OutBack);
 }
 
 }  // namespace fletchwold

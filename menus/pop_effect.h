@@ -13,8 +13,8 @@ class PopEffect {
     static constexpr float kPeakScale = 1.35f;
     static constexpr float kSeconds = 0.35f;
 
-    /// Pops `target` (nothing for null), ending at scale 1.
-    static void Play(fw::Transform* target);
+    /// Pops `target` (nothing for null) from `peakScale` back to scale 1 over `seconds`.
+    static void Play(fw::Transform* target, float peakScale = kPeakScale, float seconds = kSeconds);
 };
 
 }  // namespace fletchwold
