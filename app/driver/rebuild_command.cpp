@@ -71,21 +71,12 @@ const Rebuilt kRebuilt[] = {
     {DialogStartGameTemplate::kTemplate, [](DialogManager& d) -> Popup* { return d.DialogStartGame(); }},
 };
 
-/// The dialog of template `path` on screen, or null.
-Popup* Shown(const DialogManager& dialogs, const std::string& path) {
+/// The dialog of template `path` the registry made (only if on screen when `shownOnly`), or null.
+Popup* Made(const DialogManager& dialogs, const std::string& path, bool shownOnly = false) {
     for (const fw::Ref<Popup>& listed : dialogs.ListDialogs) {
         Popup* popup = listed.Get();
-        if (popup && popup->gameObject()->activeSelf() && popup->gameObject()->templatePath() == path)
-            return popup;
-    }
-    return nullptr;
-}
-
-/// The dialog of template `path` the registry made, shown or not, or null.
-Popup* Made(const DialogManager& dialogs, const std::string& path) {
-    for (const fw::Ref<Popup>& listed : dialogs.ListDialogs) {
-        Popup* popup = listed.Get();
-        if (popup && popup->gameObject()->templatePath() == path) return popup;
+        if (!popup || popup->gameObject()->templatePath() != path) continue;
+        if (!shownOnly || popup->gameObject()->activeSelf()) return popup;
     }
     return nullptr;
 }
@@ -111,7 +102,7 @@ DriverReply Rebuild(const std::vector<std::string>& args) {
     JsonValue rebuilt = JsonValue::Array();
     if (DialogManager* dialogs = GameController::DialogManager.Get()) {
         for (const Rebuilt& dialog : kRebuilt) {
-            Popup* shown = Shown(*dialogs, dialog.path);
+            Popup* shown = Made(*dialogs, dialog.path, true);
             if (!shown) continue;
             // The cached dialog reads empty at once, so the accessor makes a new one from the files.
             fw::Destroy(shown->gameObject());
