@@ -68,12 +68,6 @@ void BalanceGroup::Update() {
     CountCurrencies(fw::Time::deltaTime());
 }
 
-void BalanceGroup::UpdateGold() {
-    SetText(TextGold, FormatUtil::FormatMoney(_gold.Step(Player().Gold, 0.0f)));
-}
-
-void BalanceGroup::UpdateGem() { SetText(TextGem, FormatUtil::FormatMoney(_gem.Step(Player().Gem, 0.0f))); }
-
 void BalanceGroup::CountCurrencies(float seconds) {
     SetText(TextGold, FormatUtil::FormatMoney(_gold.Step(Player().Gold, seconds)));
     SetText(TextGem, FormatUtil::FormatMoney(_gem.Step(Player().Gem, seconds)));
@@ -122,8 +116,7 @@ void BalanceGroup::ShowCountdown(const std::string& text) {
 
 void BalanceGroup::UpdateBalancing() {
     CheckEnergy();
-    UpdateGold();
-    UpdateGem();
+    CountCurrencies(0.0f);
     UpdateEnergy();
 }
 

@@ -32,9 +32,6 @@ class BalanceGroup : public BaseController {
     /// Optional: a bar may lack any of them.
     fw::Ref<fw::Button> ButtonGold, ButtonGem, ButtonEnergy;
 
-    /// The gold and gem counters, as far as their count has come.
-    void UpdateGold();
-    void UpdateGem();
     /// "12/30".
     void UpdateEnergy();
     /// Regenerates the energy the elapsed time pays for and writes the countdown (empty when full).
@@ -53,7 +50,7 @@ class BalanceGroup : public BaseController {
   private:
     /// Writes the countdown, its pill shown only while it is not empty.
     void ShowCountdown(const std::string& text);
-    /// Gold and gems advanced by `seconds` of their count.
+    /// Gold and gems advanced by `seconds` of their count (0: as far as their count has come).
     void CountCurrencies(float seconds);
 
     BalanceGroupCountUp _gold, _gem;
