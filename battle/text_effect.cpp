@@ -21,7 +21,7 @@ constexpr float kShrunkScale = 0.5f;
 // A counted word pops from a little larger than its size.
 constexpr float kCountPopScale = 1.3f;
 
-/// The words on screen, in the order they came.
+/// The words on screen, in the order they came; a word gone is dropped at the next search.
 std::vector<fw::Ref<TextEffect>>& Shown() {
     static std::vector<fw::Ref<TextEffect>> shown;
     return shown;
@@ -85,13 +85,6 @@ void TextEffect::Animate(float fromScale) {
             if (self) fw::Destroy(self.Get());
         });
     });
-}
-
-void TextEffect::OnDestroy() {
-    auto& shown = Shown();
-    shown.erase(std::remove_if(shown.begin(), shown.end(),
-                               [this](const fw::Ref<TextEffect>& e) { return !e || e.Get() == this; }),
-                shown.end());
 }
 
 }  // namespace fletchwold

@@ -43,9 +43,6 @@ class TextEffect : public BaseController {
 
     std::string TypeName() const override { return "TextEffect"; }
 
-  protected:
-    void OnDestroy() override;
-
   private:
     /// The shown word of `text` that a word at `pos` would land on, or null.
     static TextEffect* ShownNear(const glm::vec3& pos, const std::string& text);

@@ -16,7 +16,6 @@ class BalanceGroupCountUp {
     int64_t Step(int64_t stored, float seconds);
     /// Shows `stored` from now on, without counting.
     void Snap(int64_t stored);
-    bool counting() const { return _shown != _target; }
 
   private:
     int64_t _shown = 0, _from = 0, _target = 0;
