@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/catalogue_paths.h"
 #include "bench/clocks.h"
 #include "engine/app/engine.h"
 #include "engine/app/screen.h"
@@ -21,7 +22,6 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
-#include "engine/resources/sprite_catalogue.h"
 
 namespace fw {
 namespace {
@@ -172,9 +172,7 @@ void BM_RotatedBlendedSprites(benchmark::State& state) {
 // would do (the game loads them lazily). Headless renderer: its textures are plain copies in memory.
 void BM_LoadEverySprite(benchmark::State& state) {
     Resources::SetRoot(FW_ASSETS_DIR);
-    SpriteCatalogue catalogue;
-    catalogue.Load(std::string(FW_ASSETS_DIR) + "/catalogue.txt");
-    const std::vector<std::string> paths = catalogue.paths();
+    const std::vector<std::string> paths = fletchwold::bench::CataloguePaths();
     Engine engine;
     engine.AddSystem(std::make_unique<RenderSystem>(NullRenderer::Create()));
     size_t loaded = 0;

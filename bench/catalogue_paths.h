@@ -1,22 +1,16 @@
 #pragma once
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/resources/sprite_catalogue.h"
+
 namespace fletchwold::bench {
 
-/// The resource paths of every sprite in the built assets' catalogue.
+/// The resource paths of every sprite in the built assets' catalogue, sorted.
 inline std::vector<std::string> CataloguePaths() {
-    std::vector<std::string> paths;
-    std::ifstream in(std::string(FW_ASSETS_DIR) + "/catalogue.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, path;
-        if (fields >> kind >> path && kind == "sprite") paths.push_back(path);
-    }
-    return paths;
+    fw::SpriteCatalogue catalogue;
+    catalogue.Load(std::string(FW_ASSETS_DIR) + "/catalogue.txt");
+    return catalogue.paths();
 }
 
 }  // namespace fletchwold::bench

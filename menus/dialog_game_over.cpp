@@ -144,18 +144,16 @@ int DialogGameOver::JudgeMissions(const std::array<bool, 3>& achieved, const std
     std::vector<bool>& saved = stages[stage].MissionsStatus;
     saved.resize(3, false);
     int gold = 0;
-    int reward = FirstMissionGold;
     int flying = 0;
     for (int i = 0; i < 3; ++i) {
         const bool fresh = !saved[i] && achieved[i];
         ShowMission(i, targets[i], saved[i] || achieved[i], fresh);
         if (fresh) {
-            gold += reward;
+            gold += MissionGold(i);
             FlyStar(i, flying++);
         }
         if (stage < DataManager::MaxStage - 1) stages[stage + 1].IsOpen = true;
         saved[i] = saved[i] || achieved[i];
-        reward += MissionGoldStep;
     }
     return gold;
 }

@@ -27,6 +27,8 @@ class DialogGameOver : public TDialog {
     /// Gold for the first completion of mission 0; each later mission pays this much more.
     static constexpr int FirstMissionGold = 300;
     static constexpr int MissionGoldStep = 100;
+    /// The gold the first completion of mission `index` (0 to 2) pays.
+    static constexpr int MissionGold(int index) { return FirstMissionGold + index * MissionGoldStep; }
     /// One flying coin per this much gold paid.
     static constexpr int GoldPerCoin = 40;
     /// Energy a replay costs.

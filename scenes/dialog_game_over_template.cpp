@@ -77,7 +77,7 @@ void Missions(DialogGameOver& dialog, fw::Transform* panel, const Tunables& at) 
         MenuWidgets::Picture("ImageGold", line->transform(), at.Vec2("goldIconSize"),
                              at.Vec2("goldIconPosition"), "Sprites/UI/Currency/gold");
         // The gold each mission pays the first time it is completed.
-        const int gold = DialogGameOver::FirstMissionGold + i * DialogGameOver::MissionGoldStep;
+        const int gold = DialogGameOver::MissionGold(i);
         dialog.TextGoldMission[i] = MenuWidgets::Label(
             "TextGoldMission" + index, line->transform(), at.Vec2("goldSize"), at.Vec2("goldPosition"),
             "+" + std::to_string(gold), at.Integer("goldFont"), MenuWidgets::Gold());

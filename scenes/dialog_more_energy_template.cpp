@@ -48,11 +48,7 @@ fw::GameObject* BuildMoreEnergy(fw::Transform* parent) {
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
     const float top = 0.5f * panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
-                         "Sprites/UI/Panel/ribbon_red", true);
-    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
-                       at.Text("title"), at.Integer("titleFont"))
-        ->SetBold(true);
+    MenuWidgets::TitleRibbon(panel, panelSize, at, "red", at.Text("title"));
     dialog->TextReason = MenuWidgets::Label("TextReason", panel, at.Vec2("reasonSize"),
                                             {0.0f, top - at.Number("reasonBelowTop")}, "",
                                             at.Integer("reasonFont"), fw::Color::FromBytes(0xC8, 0x3A, 0x2E));
@@ -62,9 +58,7 @@ fw::GameObject* BuildMoreEnergy(fw::Transform* parent) {
     dialog->ButtonAds =
         Offer(panel, at, offerX, "ButtonAds", "+" + std::to_string(DialogMoreEnergy::AdvertisementEnergy),
               "green", "Sprites/UI/Icons/video", at.Text("adsPriceText"));
-    dialog->ButtonClose =
-        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
-                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
+    dialog->ButtonClose = MenuWidgets::CloseButton(panel, panelSize, at);
     return dialog->gameObject();
 }
 }  // namespace

@@ -30,12 +30,7 @@ fw::GameObject* BuildOffer(fw::Transform* parent) {
         "Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
-                         "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
-                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
-        ->SetBold(true);
+    MenuWidgets::TitleRibbon(panel, panelSize, at, "gold", at.Text("title"));
     fw::Image* glow = MenuWidgets::Picture("Glow", panel, at.Vec2("glowSize"), {archerFeet.x, 0.0f},
                                            "Sprites/UI/Tiers/glow_legend");
     glow->gameObject()->AddComponent<RotateObject>()->Speed = at.Number("glowSpeed");
@@ -61,9 +56,7 @@ fw::GameObject* BuildOffer(fw::Transform* parent) {
     dialog->TextPrice = MenuWidgets::Label("TextPrice", dialog->ButtonBuy->transform(), at.Vec2("priceSize"),
                                            {0.0f, 0.0f}, "", at.Integer("priceFont"), MenuWidgets::Ink());
     dialog->TextPrice->SetBold(true);
-    dialog->ButtonClose =
-        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
-                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
+    dialog->ButtonClose = MenuWidgets::CloseButton(panel, panelSize, at);
     return dialog->gameObject();
 }
 }  // namespace

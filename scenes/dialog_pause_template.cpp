@@ -33,12 +33,7 @@ fw::GameObject* BuildPause(fw::Transform* parent) {
         "Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
-                         "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
-                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
-        ->SetBold(true);
+    MenuWidgets::TitleRibbon(panel, panelSize, at, "gold", at.Text("title"));
     dialog->ButtonResume =
         Choice("ButtonResume", panel, at, at.Number("resumeY"), "green", at.Text("resumeText"), "play");
     dialog->ButtonExit =

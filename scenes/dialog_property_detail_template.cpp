@@ -46,13 +46,7 @@ fw::GameObject* BuildDetail(fw::Transform* parent) {
         "Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
-                         "Sprites/UI/Panel/ribbon_gold", true);
-    dialog->TextTitle =
-        MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
-                           "", at.Integer("titleFont"), MenuWidgets::Ink());
-    dialog->TextTitle->SetBold(true);
+    dialog->TextTitle = MenuWidgets::TitleRibbon(panel, panelSize, at, "gold", "");
 
     for (int tier = 0; tier < 4; ++tier) {
         dialog->BkgSprites.push_back(
@@ -102,9 +96,7 @@ fw::GameObject* BuildDetail(fw::Transform* parent) {
     dialog->TextPriceUpgrade->SetBold(true);
     dialog->ButtonEvolution = MenuWidgets::LabelButton(
         "ButtonEvolution", panel, buttonSize, {infoX, buttonsY}, "purple", at.Text("evolveText"), buttonFont);
-    dialog->ButtonClose =
-        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
-                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
+    dialog->ButtonClose = MenuWidgets::CloseButton(panel, panelSize, at);
     return dialog->gameObject();
 }
 }  // namespace

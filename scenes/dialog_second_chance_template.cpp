@@ -26,12 +26,7 @@ fw::GameObject* BuildSecondChance(fw::Transform* parent) {
         "Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
-                         "Sprites/UI/Panel/ribbon_red", true);
-    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
-                       at.Text("title"), at.Integer("titleFont"))
-        ->SetBold(true);
+    MenuWidgets::TitleRibbon(panel, panelSize, at, "red", at.Text("title"));
 
     fw::Image* back = MenuWidgets::Picture("ClockBack", panel, clockSize, at.Vec2("clockPosition"),
                                            "Sprites/UI/SecondChance/clock_back");

@@ -46,12 +46,7 @@ fw::GameObject* BuildSetting(fw::Transform* parent) {
     fw::GameObject* group = MenuWidgets::Panel(
         "Group", MenuWidgets::PanelPlace(dialog->transform(), panelSize), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
-    const float top = 0.5f * panelSize.y;
-    MenuWidgets::Picture("Ribbon", group->transform(), at.Vec2("ribbonSize"),
-                         {0.0f, top - at.Number("ribbonBelowTop")}, "Sprites/UI/Panel/ribbon_red", true);
-    MenuWidgets::Label("TextTitle", group->transform(), at.Vec2("titleSize"),
-                       {0.0f, top - at.Number("titleBelowTop")}, at.Text("title"), at.Integer("titleFont"))
-        ->SetBold(true);
+    MenuWidgets::TitleRibbon(group->transform(), panelSize, at, "red", at.Text("title"));
     dialog->OnSprite = fw::Resources::LoadSprite("Sprites/UI/Settings/switch_on");
     dialog->OffSprite = fw::Resources::LoadSprite("Sprites/UI/Settings/switch_off");
     fw::Text* label = nullptr;
@@ -62,9 +57,7 @@ fw::GameObject* BuildSetting(fw::Transform* parent) {
     dialog->ButtonVibrate =
         SwitchRow(group->transform(), at, 2, "vibrate", at.Text("vibrateText"), "Vibrate", label);
     dialog->TextOnOffVibrate = label;
-    dialog->ButtonClose =
-        MenuWidgets::IconButton("ButtonClose", group->transform(), at.Number("closeSize"),
-                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
+    dialog->ButtonClose = MenuWidgets::CloseButton(group->transform(), panelSize, at);
     return dialog->gameObject();
 }
 }  // namespace

@@ -222,14 +222,9 @@ fw::GameObject* BuildShop(fw::Transform* parent) {
                            layout.panelSize, {0.0f, 0.0f}, "Sprites/UI/Frame/backdrop");
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * layout.panelSize.y;
     const Tunables& at = layout.at;
     const float titleX = at.Number("titleX");
-    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {titleX, top - at.Number("ribbonBelowTop")},
-                         "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {titleX, top - at.Number("titleBelowTop")},
-                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
-        ->SetBold(true);
+    MenuWidgets::TitleRibbon(panel, layout.panelSize, at, "gold", at.Text("title"), titleX);
     BalanceGroup* balance = MenuWidgets::CornerBalance(dialog->transform(), false);
 
     dialog->FreeGold = FreeReward(panel, layout, -2.0f * layout.cardStep, 0, *balance);
@@ -242,9 +237,7 @@ fw::GameObject* BuildShop(fw::Transform* parent) {
     for (int i = 0; i < static_cast<int>(layout.goldPacks.size()); ++i) {
         dialog->GoldProductItemps.emplace_back(Gold(panel, layout, i, *balance));
     }
-    dialog->ButtonClose =
-        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
-                                0.5f * layout.panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
+    dialog->ButtonClose = MenuWidgets::CloseButton(panel, layout.panelSize, at);
     return dialog->gameObject();
 }
 }  // namespace

@@ -53,18 +53,13 @@ fw::GameObject* BuildSpin(fw::Transform* parent) {
     dialog->PanelBack = back;
     // The strip at the bottom of the panel that holds the buttons, from the board's bottom edge down.
     dialog->PanelHeightWithoutButtons = panelSize.y - at.Number("buttonsStrip");
-    const float top = 0.5f * panelSize.y;
     fw::Image* rays = MenuWidgets::Picture("Rays", panel, at.Vec2("raysSize"), at.Vec2("raysPosition"),
                                            "Sprites/UI/Tiers/glow_legend");
     rays->SetColor(fw::Color{1.0f, 1.0f, 1.0f, at.Number("raysAlpha")});
     rays->gameObject()->AddComponent<RotateObject>()->Speed = at.Number("raysSpeed");
     MenuWidgets::Panel("Board", panel, at.Vec2("boardSize"), {0.0f, firstRowY - 0.5f * rowStep},
                        "Sprites/UI/Panel/inset");
-    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
-                         "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
-                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
-        ->SetBold(true);
+    MenuWidgets::TitleRibbon(panel, panelSize, at, "gold", at.Text("title"));
 
     for (int i = 0; i < DialogSpin::TileCount; ++i) {
         fw::GameObject* tile = fw::Instantiate("Prefabs/SpinItem", panel);
@@ -92,9 +87,7 @@ fw::GameObject* BuildSpin(fw::Transform* parent) {
     MenuWidgets::Label("Text", dialog->ButtonSpinAds->transform(), at.Vec2("adsTextSize"),
                        at.Vec2("adsTextPosition"), at.Text("adsText"), at.Integer("adsTextFont"))
         ->SetBold(true);
-    dialog->ButtonClose =
-        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
-                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
+    dialog->ButtonClose = MenuWidgets::CloseButton(panel, panelSize, at);
     // Across the board's lower edge, inside the panel even once it has lost the buttons' strip.
     dialog->TextWon = MenuWidgets::PillLabel("Won", "TextWon", panel, at.Vec2("wonSize"),
                                              {0.0f, firstRowY - 1.5f * rowStep - at.Number("wonBelowBoard")},

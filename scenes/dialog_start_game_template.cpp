@@ -54,7 +54,7 @@ fw::GameObject* BuildStartGame(fw::Transform* parent) {
             CreateCentred("GoldLine", row->transform(), at.Vec2("goldLineSize"), at.Vec2("goldLinePosition"));
         MenuWidgets::Picture("ImageGold", line->transform(), at.Vec2("goldIconSize"),
                              at.Vec2("goldIconPosition"), "Sprites/UI/Currency/gold");
-        const int gold = DialogGameOver::FirstMissionGold + i * DialogGameOver::MissionGoldStep;
+        const int gold = DialogGameOver::MissionGold(i);
         dialog->TextGoldMission[i] = MenuWidgets::Label(
             "TextGoldMission[" + std::to_string(i) + "]", line->transform(), at.Vec2("goldSize"),
             at.Vec2("goldPosition"), "+" + std::to_string(gold), at.Integer("goldFont"), MenuWidgets::Gold());

@@ -24,12 +24,7 @@ fw::GameObject* BuildTower(fw::Transform* parent) {
     fw::GameObject* group = MenuWidgets::Panel("Group", dialog->transform(), panelSize, {0.0f, 0.0f});
     dialog->Group = fw::UI::RectOf(group);
     fw::Transform* panel = group->transform();
-    const float top = 0.5f * panelSize.y;
-    MenuWidgets::Picture("Ribbon", panel, at.Vec2("ribbonSize"), {0.0f, top - at.Number("ribbonBelowTop")},
-                         "Sprites/UI/Panel/ribbon_gold", true);
-    MenuWidgets::Label("TextTitle", panel, at.Vec2("titleSize"), {0.0f, top - at.Number("titleBelowTop")},
-                       at.Text("title"), at.Integer("titleFont"), MenuWidgets::Ink())
-        ->SetBold(true);
+    MenuWidgets::TitleRibbon(panel, panelSize, at, "gold", at.Text("title"));
     MenuWidgets::Panel("TowerBack", panel, at.Vec2("towerBackSize"), towerPosition, "Sprites/UI/Panel/inset");
     dialog->ImageCurrentTower = MenuWidgets::Picture("ImageCurrentTower", panel, at.Vec2("towerSize"),
                                                      towerPosition, "Sprites/Battle/tower");
@@ -54,9 +49,7 @@ fw::GameObject* BuildTower(fw::Transform* parent) {
     dialog->TextPriceUpgrade = MenuWidgets::Label("TextPriceUpgrade", upgrade, at.Vec2("priceSize"),
                                                   at.Vec2("pricePosition"), "", at.Integer("priceFont"));
     dialog->TextPriceUpgrade->SetBold(true);
-    dialog->ButtonClose =
-        MenuWidgets::IconButton("ButtonClose", panel, at.Number("closeSize"),
-                                0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
+    dialog->ButtonClose = MenuWidgets::CloseButton(panel, panelSize, at);
     return dialog->gameObject();
 }
 }  // namespace

@@ -1,7 +1,5 @@
 #include "scenes/effect_templates.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,17 +47,33 @@ struct FlipBook {
     bool behindActors = false;
     /// On an archer, the picture keeps offset.y above its head instead (see HeadMarker).
     bool overHead = false;
+    /// A burst of a strike, which every battle shows within its first seconds: loaded with the battle.
+    bool strikeBurst = false;
 };
-
-/// The bursts of a strike, which every battle shows within its first seconds.
-const char* const kStrikeBursts[] = {BattleEffectPaths::HIT, BattleEffectPaths::HEAD_SHOT,
-                                     BattleEffectPaths::EXPLOSION, BattleEffectPaths::STUN};
 
 const FlipBook kFlipBooks[] = {
     // What the actors copy: a projectile's strike, a head shot, an actor's death, the blade.
-    {BattleEffectPaths::HIT, "hit", 4, 3, 0.9f},
-    {BattleEffectPaths::HEAD_SHOT, "headshot", 5, 4, 1.1f, {0.0f, 0.0f, 0.0f}, false, false, 2},
-    {BattleEffectPaths::EXPLOSION, "explosion", 6, 5, 1.8f, {0.0f, 0.2f, 0.0f}, false, false, 1},
+    {.path = BattleEffectPaths::HIT,
+     .frames = "hit",
+     .count = 4,
+     .ticks = 3,
+     .scale = 0.9f,
+     .strikeBurst = true},
+    {.path = BattleEffectPaths::HEAD_SHOT,
+     .frames = "headshot",
+     .count = 5,
+     .ticks = 4,
+     .scale = 1.1f,
+     .order = 2,
+     .strikeBurst = true},
+    {.path = BattleEffectPaths::EXPLOSION,
+     .frames = "explosion",
+     .count = 6,
+     .ticks = 5,
+     .scale = 1.8f,
+     .offset = {0.0f, 0.2f, 0.0f},
+     .order = 1,
+     .strikeBurst = true},
     {BattleEffectPaths::SLASH, "slash", 4, 3, 1.0f, {-0.2f, 0.0f, 0.0f}, false, true, 1},
     // What the effect factory copies.
     // The fireworks light the sky round the archer: the victory frames it near the top of the screen.
@@ -75,7 +89,16 @@ const FlipBook kFlipBooks[] = {
      1.0f,
      true},
     // The stars circle over the head; the cloud hangs round the face and shoulders.
-    {BattleEffectPaths::STUN, "stun", 4, 5, 0.9f, {0.0f, 0.55f, 0.0f}, true, false, 4, 1.0f, false, true},
+    {.path = BattleEffectPaths::STUN,
+     .frames = "stun",
+     .count = 4,
+     .ticks = 5,
+     .scale = 0.9f,
+     .offset = {0.0f, 0.55f, 0.0f},
+     .loops = true,
+     .order = 4,
+     .overHead = true,
+     .strikeBurst = true},
     {BattleEffectPaths::POISON,
      "poison",
      4,
@@ -195,10 +218,8 @@ IngameEffect* EffectTemplates::BuildIngameEffect() {
     // The strikes' bursts are loaded with the battle, so they are rasterized while its loading screen
     // shows rather than in the frame of the first strike (the cache keeps them); the rarer ones load
     // when first shown.
-    for (const FlipBook& book : kFlipBooks) {
-        const auto strike = [&book](const char* path) { return std::string(book.path) == path; };
-        if (std::any_of(std::begin(kStrikeBursts), std::end(kStrikeBursts), strike)) Frames(book);
-    }
+    for (const FlipBook& book : kFlipBooks)
+        if (book.strikeBurst) Frames(book);
     return effects;
 }
 

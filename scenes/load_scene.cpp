@@ -17,6 +17,7 @@
 #include "menus/load_controller.h"
 #include "menus/screen_manager.h"
 #include "platform/ads/simulated_ad_network.h"
+#include "scenes/menu_widgets.h"
 #include "scenes/prefab_controller_template.h"
 #include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
@@ -35,9 +36,6 @@ namespace {
 /// Canvas sort orders: the dialogs draw above every scene's interface.
 constexpr int kDialogCanvasOrder = 100;
 constexpr int kSplashCanvasOrder = 0;
-
-/// The splash's title colour.
-const fw::Color kSplashTitleColor = fw::Color::FromBytes(0xFF, 0xD5, 0x6E);
 
 /// One service of the hub: how it is built under the hub, and how the hub finds it.
 struct HubService {
@@ -140,7 +138,7 @@ void BuildSplash() {
     AddImage(emblem, "Sprites/UI/Menu/emblem", false)->SetPreserveAspect(true);
     fw::GameObject* title =
         CreateCentred("TextTitle", canvas->transform(), at.Vec2("titleSize"), at.Vec2("titlePosition"));
-    AddText(title, at.Text("title"), at.Integer("titleFont"), kSplashTitleColor)->SetBold(true);
+    AddText(title, at.Text("title"), at.Integer("titleFont"), MenuWidgets::Gold())->SetBold(true);
 }
 
 void BuildLoadScene(fw::Scene&) {

@@ -91,6 +91,22 @@ fw::Text* MenuWidgets::Label(const std::string& name, fw::Transform* parent, con
     return AddText(CreateCentred(name, parent, size, position), text, fontSize, color, alignment);
 }
 
+fw::Text* MenuWidgets::TitleRibbon(fw::Transform* panel, const glm::vec2& panelSize, const Tunables& at,
+                                   const std::string& ribbon, const std::string& title, float x) {
+    const float top = 0.5f * panelSize.y;
+    Picture("Ribbon", panel, at.Vec2("ribbonSize"), {x, top - at.Number("ribbonBelowTop")},
+            "Sprites/UI/Panel/ribbon_" + ribbon, true);
+    fw::Text* heading = Label("TextTitle", panel, at.Vec2("titleSize"), {x, top - at.Number("titleBelowTop")},
+                              title, at.Integer("titleFont"), ribbon == "gold" ? Ink() : Cream());
+    heading->SetBold(true);
+    return heading;
+}
+
+fw::Button* MenuWidgets::CloseButton(fw::Transform* panel, const glm::vec2& panelSize, const Tunables& at) {
+    return IconButton("ButtonClose", panel, at.Number("closeSize"),
+                      0.5f * panelSize - glm::vec2(at.Number("closeInset")), "red", "close");
+}
+
 fw::Text* MenuWidgets::PillLabel(const std::string& pillName, const std::string& name, fw::Transform* parent,
                                  const glm::vec2& size, const glm::vec2& position, const std::string& text,
                                  int fontSize, const fw::Color& color) {

@@ -21,6 +21,7 @@ namespace fletchwold {
 class ArmorItem;
 class BalanceGroup;
 class TDialog;
+class Tunables;
 
 /// The building blocks of the menu scene and the progression dialogs, in the game's art: labelled
 /// buttons, round icon buttons, labels, star rows, the currency bar and the dialog frame. Positions and
@@ -78,6 +79,14 @@ class MenuWidgets {
     /// The currency bar in the top-right corner of `root` (a full-screen object), where the main menu
     /// keeps its own: a framed dialog's bar covers the menu's exactly.
     static BalanceGroup* CornerBalance(fw::Transform* root, bool withButtons);
+    /// The ribbon "Ribbon" across the top of a panel of `panelSize` and the bold "TextTitle" showing `title`
+    /// on it, centred at `x`, from the dialog's tunables ribbonSize, ribbonBelowTop, titleSize,
+    /// titleBelowTop and titleFont. A "gold" ribbon takes an ink title, a "red" one a cream title.
+    static fw::Text* TitleRibbon(fw::Transform* panel, const glm::vec2& panelSize, const Tunables& at,
+                                 const std::string& ribbon, const std::string& title, float x = 0.0f);
+    /// The red round close button "ButtonClose" in the top-right corner of a panel of `panelSize`, from the
+    /// dialog's tunables closeSize and closeInset.
+    static fw::Button* CloseButton(fw::Transform* panel, const glm::vec2& panelSize, const Tunables& at);
     /// The four frame pieces of a framed dialog inside its panel, `title` on the top piece.
     static void Frame(TDialog& dialog, const std::string& title);
     /// A read-only bar of `fill` ("green", "red", "blue", "gold") from 0 to 1.

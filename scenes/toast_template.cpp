@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "menus/toast.h"
 #include "scenes/dialog_root.h"
+#include "scenes/menu_widgets.h"
 #include "scenes/tunables.h"
 #include "scenes/ui_builder.h"
 
@@ -18,7 +19,6 @@ namespace {
 /// The pill's art is 64 units tall with round ends of 30: it is drawn scaled to the panel's height so
 /// that its ends stay round.
 constexpr float kBackArtHeight = 64.0f;
-const fw::Color kTextColor = fw::Color::FromBytes(0xFF, 0xF1, 0xD0);
 
 // The sizes and font size are in assets/Tunables/toast.json. The panel is wide enough for the longest
 // message ("You must select 3 items same type and rank to evolution!") on one line at a size a landscape
@@ -49,7 +49,7 @@ fw::GameObject* BuildToast(fw::Transform* parent) {
 
     fw::GameObject* text = CreateStretched("Text", message->transform());
     fw::UI::RectOf(text)->SetSizeDelta(-2.0f * at.Vec2("textInset"));
-    toast->Text = AddText(text, "", at.Integer("font"), kTextColor);
+    toast->Text = AddText(text, "", at.Integer("font"), MenuWidgets::Cream());
     return root;
 }
 }  // namespace
