@@ -121,7 +121,7 @@ def main():
 
     sizes = {}
     for path in sorted(args.out.iterdir()):
-        if path.suffix in COMPRESSED or path.name == "sw.js":
+        if path.suffix in COMPRESSED:
             packed = gzip.compress(path.read_bytes(), 9, mtime=0)
             (args.out / (path.name + ".gz")).write_bytes(packed)
             sizes[path.name] = [path.stat().st_size, len(packed)]

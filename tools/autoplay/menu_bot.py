@@ -5,6 +5,23 @@ more energy when the player runs out."""
 SECOND_CHANCE_TIMEOUT = 8.0
 
 
+def in_main_menu(scene):
+    """Whether a `scene` answer shows the main menu up and still (no scene switch under way)."""
+    return scene["scene"] == "Main" and not scene["switching"]
+
+
+def wait_for_menu(driver, timeout, step=0.2):
+    """Steps `step` seconds at a time until the main menu is up and still, for at most `timeout` seconds of
+    game time; whether it came."""
+    waited = 0.0
+    while waited < timeout:
+        if in_main_menu(driver.scene()):
+            return True
+        driver.step(step)
+        waited += step
+    return in_main_menu(driver.scene())
+
+
 class MenuBot:
     def __init__(self, driver, replay_stage=None):
         self.d = driver
@@ -105,8 +122,7 @@ class MenuBot:
                 path = "DialogWorldMap/StageItems[%d]/Button" % self.replay_stage
                 return "stage" if self.tap_when_ready(path) else None
             return "continue" if self.tap_when_ready("DialogWorldMap/ButtonContinue") else None
-        scene = self.d.scene()
-        if scene["scene"] == "Main" and not scene["switching"]:
+        if in_main_menu(self.d.scene()):
             return "campaign" if self.tap_when_ready("ButtonCamPaign") else None
         return None
 

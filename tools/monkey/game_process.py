@@ -5,16 +5,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "autoplay"))
 
-from fwdrive import Driver, DriverError  # noqa: E402
-
-KEY = "Fletchwold"
-UNREADABLE = "Fletchwold.unreadable"
-START_CLOCK = "2026-03-01T12:00:00"
+from fwdrive import DriverError  # noqa: E402
+from stored_game import KEY, START_CLOCK, UNREADABLE, TrackedDriver  # noqa: E402
 
 
 class GameProcess:
-    """The game started on `data_dir`, restartable after a kill. Every command goes through `send`, which
-    also reads the stored game back, so `last_saved` is always the text of the last save."""
+    """The game started on `data_dir`, restartable after a kill. Its driver reads the stored game back after
+    every command, so `last_saved` is always the text of the last save."""
 
     def __init__(self, binary, data_dir, seed, stderr_path):
         self.binary = binary
@@ -23,7 +20,6 @@ class GameProcess:
         self.stderr_path = stderr_path
         self.clock = START_CLOCK
         self.starts = 0
-        self.last_saved = None
         self.driver = None
         self.start()
 
@@ -32,20 +28,19 @@ class GameProcess:
         # A new seed for each start, drawn from the run's: the same run replays the same restarts.
         seed = self.seed * 1000 + self.starts
         stderr = open(self.stderr_path, "a")
-        self.driver = Driver(self.binary, self.data_dir, seed=seed, extra=["--clock", self.clock],
-                             stderr=stderr)
+        self.driver = TrackedDriver(self.binary, self.data_dir, seed=seed, extra=["--clock", self.clock],
+                                    stderr=stderr)
         stderr.close()
 
+    @property
+    def last_saved(self):
+        return self.driver.last_saved
+
     def send(self, line):
-        answer = self.driver.send(line)
-        self.last_saved = self.driver.send("stored " + KEY).get("value")
-        return answer
+        return self.driver.send(line)
 
     def must(self, line):
-        answer = self.send(line)
-        if not answer.get("ok"):
-            raise DriverError(line + ": " + answer.get("error", "failed"))
-        return answer
+        return self.driver.must(line)
 
     def state(self):
         return self.must("state")
@@ -61,7 +56,6 @@ class GameProcess:
         stored = self.driver.must("stored " + KEY).get("value")
         self.driver.must("step 0")
         unreadable = self.driver.must("stored " + UNREADABLE).get("value")
-        self.last_saved = self.driver.must("stored " + KEY).get("value")
         if unreadable is not None:
             return "the stored game was set aside as unreadable at the restart"
         if stored != expected:

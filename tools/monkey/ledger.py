@@ -5,13 +5,14 @@ import re
 
 CURRENCIES = ("gold", "gem", "energy", "mana")
 # Buttons that spend, by the end of their path: the currency, and where the price is read before the tap
-# ("inspect" of the named object's Price field, the button's own label, or a fixed amount).
+# ("inspect" of the named object's Price field, a chest's named by the path, the button's own label, or a fixed
+# amount).
 SPENDS = [
     (re.compile(r"DialogTower/.*ButtonUpgrade$"), "gold", ("inspect", "DialogTower")),
     (re.compile(r"DialogPropertyDetail/.*ButtonUpgrade$"), "gold", ("inspect", "DialogPropertyDetail")),
     (re.compile(r"DialogCraft/.*ButtonCraft$"), "gem", ("inspect", "DialogCraft")),
-    (re.compile(r"(CommonChest)/.*ButtonBuy$"), "gold", ("inspect-chest", None)),
-    (re.compile(r"(RareChest|LegendChest)/.*ButtonBuy$"), "gem", ("inspect-chest", None)),
+    (re.compile(r"(CommonChest)/.*ButtonBuy$"), "gold", ("inspect", None)),
+    (re.compile(r"(RareChest|LegendChest)/.*ButtonBuy$"), "gem", ("inspect", None)),
     (re.compile(r"GoldProductItemps\[\d\]/Button$"), "gem", ("label", None)),
     (re.compile(r"DialogMoreEnergy/.*Gem"), "gem", ("fixed", 20)),
     (re.compile(r"DialogStartGame/.*ButtonFight$"), "energy", ("fixed", 3)),
@@ -53,15 +54,13 @@ def spend_for_button(game, path, read_price):
         if not match:
             continue
         price = None
-        if source in ("inspect", "inspect-chest") and not read_price:
+        if source == "inspect" and not read_price:
             pass
         elif source == "fixed":
             price = arg
         elif source == "inspect":
-            fields = (game.send("inspect " + arg).get("components") or {})
-            price = next((c["Price"] for c in fields.values() if "Price" in c), None)
-        elif source == "inspect-chest":
-            fields = (game.send("inspect " + match.group(1)).get("components") or {})
+            # A chest's button names its chest in the path; the other dialogs are named in the table.
+            fields = (game.send("inspect " + (arg or match.group(1))).get("components") or {})
             price = next((c["Price"] for c in fields.values() if "Price" in c), None)
         elif source == "label":
             text = (game.send('get "%s"' % path).get("text") or "").replace(",", "")
